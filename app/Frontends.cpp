@@ -1,0 +1,41 @@
+// Headless and windowed frame loops.
+#include "app/Frontends.h"
+
+#include <algorithm>
+
+#include "engine/core/Core.h"
+#include "engine/render/Window.h"
+
+namespace app {
+
+int RunHeadless(engine::Engine& engine, const Options& options) {
+    constexpr double kDelta = 1.0 / 60.0;
+    for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        engine.Tick(kDelta);
+        if (engine.quitRequested()) break;
+    }
+    return 0;
+}
+
+int RunWindowed(engine::Engine& engine, const Options& options) {
+    std::string error;
+    auto window = engine::Window::Open("Latchkey", 750 / 2, 1334 / 2, &error);
+    if (!window) {
+        engine::Debug::LogWarning(engine::Str("no window (", error, "); running headless"));
+        return RunHeadless(engine, options);
+    }
+    double last = window->Now();
+    for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        engine::WindowEvents events = window->PollEvents();
+        if (events.quit) break;
+        double now = window->Now();
+        // A stalled frame (window dragged, debugger) counts as at most a tenth of a second.
+        engine.Tick(std::min(now - last, 0.1));
+        last = now;
+        window->Present();
+        if (engine.quitRequested()) break;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,98 @@
+// The frame loop and the current-engine pointer.
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() : previous_(gCurrent), scene_(std::make_unique<Scene>(*this)) { gCurrent = this; }
+
+Engine::~Engine() {
+    scene_->Clear();
+    scene_.reset();
+    gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(gCurrent && "no engine is running");
+    return *gCurrent;
+}
+
+Engine* Engine::TryCurrent() { return gCurrent; }
+
+Engine::HookId Engine::AddPhaseHook(FramePhase phase, std::string name, std::function<void()> hook) {
+    HookId id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(name), std::move(hook)});
+    return id;
+}
+
+void Engine::RemovePhaseHook(HookId id) {
+    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const PhaseHook& h) { return h.id == id; });
+    if (it != hooks_.end()) it->hook = nullptr;  // erased after the walk that may be running
+}
+
+void Engine::RunPhase(FramePhase phase) {
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase || !hooks_[i].hook) continue;
+        auto hook = hooks_[i].hook;  // the hook may add or remove hooks
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Debug::LogError(Str("exception in frame hook ", hooks_[i].name, ": ", e.what()));
+        } catch (...) {
+            Debug::LogError(Str("exception in frame hook ", hooks_[i].name, ": unknown exception"));
+        }
+    }
+}
+
+void Engine::Tick(double delta) {
+    if (!(delta >= 0)) delta = 0;
+    if (firstFrame_) {
+        firstFrame_ = false;
+    } else {
+        clock_.time += clock_.delta;
+    }
+    clock_.delta = delta;
+    ++clock_.frameCount;
+
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::Events);
+
+    scene_->RunPendingStarts();
+    // After a long stall (a dragged window, a debugger) at most kMaxFixedSteps run; the rest is dropped
+    // rather than freezing the game in a catch-up spiral.
+    constexpr int kMaxFixedSteps = 10;
+    for (int steps = 0; clock_.fixedTime <= clock_.time + 1e-9; ++steps) {
+        if (steps == kMaxFixedSteps) {
+            clock_.fixedTime = clock_.time + clock_.fixedDelta;
+            break;
+        }
+        clock_.inFixedStep = true;
+        RunPhase(FramePhase::Physics);
+        scene_->RunFixedUpdate();
+        clock_.inFixedStep = false;
+        clock_.fixedTime += clock_.fixedDelta;
+    }
+
+    mainThread_.Drain();
+
+    scene_->RunPendingStarts();
+    scene_->RunUpdate();
+    routines_.ResumeTimed(clock_.frameCount, clock_.time);
+    RunPhase(FramePhase::Tweens);
+    scene_->RunLateUpdate();
+    RunPhase(FramePhase::Render);
+    routines_.ResumeEndOfFrame();
+    scene_->FreeDestroyed();
+
+    std::erase_if(hooks_, [](const PhaseHook& h) { return !h.hook; });
+}
+
+}  // namespace engine

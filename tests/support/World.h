@@ -1,0 +1,30 @@
+// engine::testing::World: a headless engine for tests: a fresh current Engine with a fixed delta,
+// the log captured, and helpers to step frames or seconds. Later subsystems add their pieces here
+// (content root, persistent folder, recorders, tap and drag helpers).
+#pragma once
+
+#include "engine/core/Core.h"
+
+namespace engine::testing {
+
+class World {
+public:
+    explicit World(double delta = 1.0 / 60.0) : delta_(delta) {}
+
+    Engine& engine() { return engine_; }
+    Scene& scene() { return engine_.scene(); }
+    Debug::Capture& log() { return log_; }
+
+    // Runs n frames of the fixed delta.
+    void Step(int frames = 1);
+    // Runs frames until the engine time has advanced by at least `seconds`.
+    void StepSeconds(double seconds);
+    double delta() const { return delta_; }
+
+private:
+    double delta_;
+    Debug::Capture log_;
+    Engine engine_;
+};
+
+}  // namespace engine::testing
