@@ -113,22 +113,23 @@ Transform* Transform::GetChild(int index) const {
     return gameObject()->children()[static_cast<size_t>(index)]->transform();
 }
 
-Transform* Transform::Find(std::string_view path) const {
-    const Transform* current = this;
-    while (!path.empty() && current) {
-        size_t slash = path.find('/');
-        std::string_view part = path.substr(0, slash);
-        const Transform* next = nullptr;
-        for (const auto& child : current->gameObject()->children()) {
-            if (child->name() == part) {
-                next = child->transform();
-                break;
-            }
-        }
-        current = next;
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+namespace {
+// Depth-first over children matching each segment, so "A/B" finds B under any child named A.
+Transform* FindPath(const GameObject& from, std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    for (const auto& child : from.children()) {
+        if (child->name() != part) continue;
+        if (slash == std::string_view::npos) return child->transform();
+        if (Transform* found = FindPath(*child, path.substr(slash + 1))) return found;
     }
-    return const_cast<Transform*>(current == this ? nullptr : current);
+    return nullptr;
+}
+}  // namespace
+
+Transform* Transform::Find(std::string_view path) const {
+    if (path.empty() || !gameObject()) return nullptr;
+    return FindPath(*gameObject(), path);
 }
 
 int Transform::GetSiblingIndex() const { return gameObject() ? gameObject()->siblingIndex() : 0; }
