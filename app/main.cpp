@@ -5,7 +5,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Frontends.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
+#include "engine/reflect/TypeRegistry.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -16,7 +18,10 @@ int main(int argc, char** argv) {
     if (parsed.exitCode) return *parsed.exitCode;
     const app::Options& options = parsed.options;
 
+    engine::RegisterEngineTypes();
+    engine::RegisterEngineAssetKinds();
     engine::Engine engine;
     if (options.seedGiven) engine.random().Seed(options.seed);
+    if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
     return options.headless ? app::RunHeadless(engine, options) : app::RunWindowed(engine, options);
 }

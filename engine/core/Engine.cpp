@@ -17,6 +17,7 @@ Engine::Engine() : previous_(gCurrent), scene_(std::make_unique<Scene>(*this)) {
 Engine::~Engine() {
     scene_->Clear();
     scene_.reset();
+    services_.clear();
     gCurrent = previous_;
 }
 
@@ -50,6 +51,53 @@ void Engine::RunPhase(FramePhase phase) {
             Debug::LogError(Str("exception in frame hook ", hooks_[i].name, ": unknown exception"));
         }
     }
+}
+
+Engine::TimerId Engine::After(double seconds, std::function<void()> call, const Object* owner, std::string label) {
+    TimerId id = nextTimerId_++;
+    timers_.push_back({id, clock_.time + seconds, clock_.frameCount, owner, std::move(label), std::move(call)});
+    return id;
+}
+
+void Engine::CancelTimer(TimerId id) {
+    for (auto& timer : timers_) {
+        if (timer.id == id) timer.call = nullptr;
+    }
+}
+
+int Engine::CancelTimers(const Object* owner, std::string_view label) {
+    int cancelled = 0;
+    for (auto& timer : timers_) {
+        if (timer.call && timer.owner == owner && (label.empty() || timer.label == label)) {
+            timer.call = nullptr;
+            ++cancelled;
+        }
+    }
+    return cancelled;
+}
+
+bool Engine::HasTimer(const Object* owner, std::string_view label) const {
+    for (const auto& timer : timers_) {
+        if (timer.call && timer.owner == owner && (label.empty() || timer.label == label)) return true;
+    }
+    return false;
+}
+
+void Engine::RunTimers() {
+    // Timers added by a call wait for a later frame; cancelled ones are erased after the walk.
+    for (size_t i = 0, count = timers_.size(); i < count; ++i) {
+        if (!timers_[i].call || timers_[i].frame >= clock_.frameCount || clock_.time + 1e-9 < timers_[i].due) continue;
+        auto call = std::move(timers_[i].call);
+        timers_[i].call = nullptr;
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Debug::LogError(Str("exception in delayed call ", timers_[i].label, ": ", e.what()));
+        } catch (...) {
+            Debug::LogError(Str("exception in delayed call ", timers_[i].label, ": unknown exception"));
+        }
+    }
+    std::erase_if(timers_, [](const Timer& t) { return !t.call; });
 }
 
 void Engine::Tick(double delta) {
@@ -86,6 +134,7 @@ void Engine::Tick(double delta) {
     scene_->RunPendingStarts();
     scene_->RunUpdate();
     routines_.ResumeTimed(clock_.frameCount, clock_.time);
+    RunTimers();
     RunPhase(FramePhase::Tweens);
     scene_->RunLateUpdate();
     RunPhase(FramePhase::Render);

@@ -8,7 +8,7 @@
 //   (3) fixed steps while due: Physics hooks, then FixedUpdate (pending Starts run first)
 //   (4) the main-thread queue is drained
 //   (5) pending Starts, then Update
-//   (6) routines waiting for the next frame or a time resume
+//   (6) routines waiting for the next frame or a time resume; delayed calls (After) that are due
 //   (7) Tweens hooks
 //   (8) LateUpdate
 //   (9) Render hooks
@@ -19,6 +19,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -52,10 +55,30 @@ public:
     void Tick(double delta);
     void SetFixedDelta(double seconds) { clock_.fixedDelta = seconds; }
 
+    // One instance per engine of a subsystem's state (resource cache, physics world, ...), made on
+    // first use and destroyed with the engine, after the scene.
+    template <typename T>
+    T& Service() {
+        auto it = services_.find(typeid(T));
+        if (it == services_.end()) {
+            it = services_.emplace(typeid(T), std::shared_ptr<void>(std::make_shared<T>())).first;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
+
     // Subsystems (input, events, physics, tweens, renderer) join the frame here.
     using HookId = int;
     HookId AddPhaseHook(FramePhase phase, std::string name, std::function<void()> hook);
     void RemovePhaseHook(HookId id);
+
+    // Calls `call` on the first frame whose time is at least now + seconds (never the current frame),
+    // at step 6 with the routines. `owner` and `label` let callers cancel groups of timers.
+    using TimerId = unsigned long long;
+    TimerId After(double seconds, std::function<void()> call, const Object* owner = nullptr, std::string label = {});
+    void CancelTimer(TimerId id);
+    // Cancels the owner's timers with this label (every label when empty); returns how many.
+    int CancelTimers(const Object* owner, std::string_view label = {});
+    bool HasTimer(const Object* owner, std::string_view label = {}) const;
 
     // Asks the front end to stop after this frame (Application.Quit).
     void RequestQuit() { quitRequested_ = true; }
@@ -68,7 +91,16 @@ private:
         std::string name;
         std::function<void()> hook;
     };
+    struct Timer {
+        TimerId id;
+        double due;
+        long long frame;
+        const Object* owner;
+        std::string label;
+        std::function<void()> call;
+    };
     void RunPhase(FramePhase phase);
+    void RunTimers();
 
     Engine* previous_;
     Clock clock_;
@@ -78,7 +110,10 @@ private:
     RoutineScheduler routines_;
     std::vector<PhaseHook> hooks_;
     HookId nextHookId_ = 1;
+    std::vector<Timer> timers_;
+    TimerId nextTimerId_ = 1;
     bool quitRequested_ = false;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest still exists
 };
 

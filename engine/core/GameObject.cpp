@@ -191,8 +191,38 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     return raw;
 }
 
-std::unique_ptr<GameObject> GameObject::CloneTree() const {
-    auto transform = transform_->CloneDetached();
+namespace {
+GameObject::CloneFixup gCloneFixup = nullptr;
+}
+
+void GameObject::SetCloneFixup(CloneFixup fixup) { gCloneFixup = fixup; }
+
+std::unique_ptr<GameObject> GameObject::NewDetached(std::string name, std::unique_ptr<Transform> transform) {
+    Scene& scene = Engine::Current().scene();
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), &scene));
+    object->AttachTransform(transform ? std::move(transform) : NewTransform<Transform>());
+    return object;
+}
+
+void GameObject::AddDetachedChild(std::unique_ptr<GameObject> child) {
+    child->parent_ = this;
+    child->attached_ = true;
+    children_.push_back(std::move(child));
+}
+
+GameObject* GameObject::AttachTree(std::unique_ptr<GameObject> tree, Transform* parent) {
+    GameObject* raw = tree.get();
+    GameObject* parentObject = parent && !parent->gameObject()->IsDestroyed() ? parent->gameObject() : nullptr;
+    if (parentObject) {
+        parentObject->Adopt(std::move(tree), -1);
+    } else {
+        raw->scene_->AddRoot(std::move(tree));
+    }
+    return raw;
+}
+
+std::unique_ptr<GameObject> GameObject::CloneTree(std::vector<std::pair<const Object*, Object*>>* copies) const {
+    std::unique_ptr<Component> transform = transform_->CloneDetached();
     std::unique_ptr<Transform> copyTransform(static_cast<Transform*>(transform.release()));
     if (!copyTransform) copyTransform = std::make_unique<Transform>(*transform_);
     copyTransform->cloner_ = transform_->cloner_;
@@ -202,6 +232,8 @@ std::unique_ptr<GameObject> GameObject::CloneTree() const {
     copy->layer_ = layer_;
     copy->activeSelf_ = activeSelf_;
     copy->AttachTransform(std::move(copyTransform));
+    copies->emplace_back(this, copy.get());
+    copies->emplace_back(transform_, copy->transform_);
     for (size_t i = 1; i < components_.size(); ++i) {
         const Component& source = *components_[i];
         if (source.IsDestroyed()) continue;
@@ -213,48 +245,39 @@ std::unique_ptr<GameObject> GameObject::CloneTree() const {
         }
         clone->cloner_ = source.cloner_;
         clone->gameObject_ = copy.get();
+        copies->emplace_back(&source, clone.get());
         copy->components_.push_back(std::move(clone));
     }
     for (const auto& child : children_) {
         if (child->IsDestroyed()) continue;
-        std::unique_ptr<GameObject> childCopy = child->CloneTree();
-        childCopy->parent_ = copy.get();
-        childCopy->attached_ = true;
-        copy->children_.push_back(std::move(childCopy));
+        copy->AddDetachedChild(child->CloneTree(copies));
     }
     return copy;
 }
 
-GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
-    std::unique_ptr<GameObject> copy = original.CloneTree();
+GameObject* GameObject::InstantiateCopy(const GameObject& original, Transform* parent, const Vec3* position,
+                                        const Quat* rotation) {
+    std::vector<std::pair<const Object*, Object*>> copies;
+    std::unique_ptr<GameObject> copy = original.CloneTree(&copies);
+    if (gCloneFixup) gCloneFixup(copies);
     copy->set_name(original.name() + "(Clone)");
     GameObject* raw = copy.get();
-    GameObject* parentObject = parent ? parent->gameObject() : nullptr;
-    if (parentObject && !parentObject->IsDestroyed()) {
-        parentObject->Adopt(std::move(copy), -1);
-    } else {
-        raw->scene_->AddRoot(std::move(copy));
-    }
+    // Place the copy before it activates, so Awake and OnEnable see the final position.
+    bool wasActive = raw->activeSelf_;
+    raw->activeSelf_ = false;
+    AttachTree(std::move(copy), parent);
+    if (position) raw->transform_->set_position(*position);
+    if (rotation) raw->transform_->set_rotation(*rotation);
+    raw->SetActive(wasActive);
     return raw;
 }
 
+GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
+    return InstantiateCopy(original, parent, nullptr, nullptr);
+}
+
 GameObject* GameObject::Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
-    // Place the copy before it activates, so Awake and OnEnable see the final position.
-    std::unique_ptr<GameObject> copy = original.CloneTree();
-    copy->set_name(original.name() + "(Clone)");
-    GameObject* raw = copy.get();
-    GameObject* parentObject = parent && !parent->gameObject()->IsDestroyed() ? parent->gameObject() : nullptr;
-    bool wasActive = raw->activeSelf_;
-    raw->activeSelf_ = false;
-    if (parentObject) {
-        parentObject->Adopt(std::move(copy), -1);
-    } else {
-        raw->scene_->AddRoot(std::move(copy));
-    }
-    raw->transform_->set_position(position);
-    raw->transform_->set_rotation(rotation);
-    raw->SetActive(wasActive);
-    return raw;
+    return InstantiateCopy(original, parent, &position, &rotation);
 }
 
 }  // namespace engine

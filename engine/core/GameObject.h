@@ -65,8 +65,26 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // Adds a component made elsewhere (by a factory of the type registry, or a clone).
+    // Adds a component made elsewhere (by NewComponent, a factory of the type registry, or a clone).
     Component* AddComponentInstance(std::unique_ptr<Component> component);
+    // A new detached component of class T that Instantiate knows how to copy.
+    template <typename T>
+    static std::unique_ptr<Component> NewComponent();
+
+    // Building trees off-scene (scene files, prefabs): objects made detached take components and
+    // children without any hook running; AttachTree puts the finished tree in the scene (under
+    // `parent`, or as a root), which wakes and enables it as one piece.
+    static std::unique_ptr<GameObject> NewDetached(std::string name, std::unique_ptr<Transform> transform = nullptr);
+    template <typename TransformType>
+    static std::unique_ptr<Transform> NewTransform();
+    void AddDetachedChild(std::unique_ptr<GameObject> child);
+    static GameObject* AttachTree(std::unique_ptr<GameObject> tree, Transform* parent);
+    void set_activeSelfDetached(bool active) { activeSelf_ = active; }
+
+    // After Instantiate copies a tree, this fix-up (installed by the reflection module) points
+    // references inside the copy at the copied objects. Maps each original object to its copy.
+    using CloneFixup = void (*)(const std::vector<std::pair<const Object*, Object*>>& copies);
+    static void SetCloneFixup(CloneFixup fixup);
 
     // A copy of `original` with its components and children, named with the suffix "(Clone)", placed
     // under `parent` (null: a root) with the original's local values.
@@ -89,7 +107,9 @@ private:
     std::vector<Ref<GameObject>> ChildRefs() const;
     std::unique_ptr<GameObject> Detach();
     void Adopt(std::unique_ptr<GameObject> child, int index);
-    std::unique_ptr<GameObject> CloneTree() const;
+    std::unique_ptr<GameObject> CloneTree(std::vector<std::pair<const Object*, Object*>>* copies) const;
+    static GameObject* InstantiateCopy(const GameObject& original, Transform* parent, const Vec3* position,
+                                       const Quat* rotation);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -125,6 +145,20 @@ T* GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->cloner_ = &detail::CloneAs<T>;
     return static_cast<T*>(AddComponentInstance(std::move(component)));
+}
+
+template <typename T>
+std::unique_ptr<Component> GameObject::NewComponent() {
+    auto component = std::make_unique<T>();
+    component->cloner_ = &detail::CloneAs<T>;
+    return component;
+}
+
+template <typename TransformType>
+std::unique_ptr<Transform> GameObject::NewTransform() {
+    auto transform = std::make_unique<TransformType>();
+    transform->cloner_ = &detail::CloneAs<TransformType>;
+    return transform;
 }
 
 template <typename TransformType>

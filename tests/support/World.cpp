@@ -1,7 +1,22 @@
 // Frame stepping for the headless test world.
 #include "tests/support/World.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/reflect/TypeRegistry.h"
+
 namespace engine::testing {
+
+World::World(double delta) : delta_(delta) {
+    RegisterEngineTypes();
+    RegisterEngineAssetKinds();
+    Resources::SetContentRoot(FixtureContent());
+}
+
+std::filesystem::path World::FixtureContent() {
+    return std::filesystem::path(LATCHKEY_SOURCE_DIR) / "tests" / "fixtures" / "content";
+}
+
+std::filesystem::path World::ShippedContent() { return std::filesystem::path(LATCHKEY_SOURCE_DIR) / "content"; }
 
 void World::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_.Tick(delta_);

@@ -3,13 +3,16 @@
 // (content root, persistent folder, recorders, tap and drag helpers).
 #pragma once
 
+#include <filesystem>
+
 #include "engine/core/Core.h"
 
 namespace engine::testing {
 
 class World {
 public:
-    explicit World(double delta = 1.0 / 60.0) : delta_(delta) {}
+    // The engine's types and asset kinds are registered; the content root is tests/fixtures/content.
+    explicit World(double delta = 1.0 / 60.0);
 
     Engine& engine() { return engine_; }
     Scene& scene() { return engine_.scene(); }
@@ -20,6 +23,10 @@ public:
     // Runs frames until the engine time has advanced by at least `seconds`.
     void StepSeconds(double seconds);
     double delta() const { return delta_; }
+
+    // The folder of test content files, and the shipped content/ folder.
+    static std::filesystem::path FixtureContent();
+    static std::filesystem::path ShippedContent();
 
 private:
     double delta_;

@@ -1,0 +1,196 @@
+// Resource lookup, path checks and the per-engine cache.
+#include "engine/assets/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/reflect/FieldCodec.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ResourceCache {
+    fs::path root = fs::current_path() / "content";
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> assets;  // "kind:path"
+};
+
+ResourceCache& Cache() { return Engine::Current().Service<ResourceCache>(); }
+
+std::vector<AssetLoader>& Loaders() {
+    static std::vector<AssetLoader> loaders;
+    return loaders;
+}
+
+const AssetLoader* FindLoader(std::string_view kind) {
+    for (const auto& loader : Loaders()) {
+        if (loader.kind == kind) return &loader;
+    }
+    return nullptr;
+}
+
+bool IsInside(const fs::path& file, const fs::path& root) {
+    std::error_code ec;
+    fs::path canonicalFile = fs::weakly_canonical(file, ec);
+    if (ec) return false;
+    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
+    if (ec) return false;
+    auto [rootEnd, fileIt] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalFile.begin(),
+                                           canonicalFile.end());
+    return rootEnd == canonicalRoot.end();
+}
+
+}  // namespace
+
+void Resources::SetContentRoot(const fs::path& root) {
+    ResourceCache& cache = Cache();
+    cache.root = root;
+    cache.assets.clear();
+}
+
+fs::path Resources::ContentRoot() { return Cache().root; }
+
+bool Resources::IsSafePath(std::string_view logicalPath) {
+    const char* problem = nullptr;
+    if (logicalPath.empty()) {
+        problem = "it is empty";
+    } else if (logicalPath.find('\0') != std::string_view::npos) {
+        problem = "it holds a NUL character";
+    } else if (logicalPath.find('\\') != std::string_view::npos) {
+        problem = "it holds a backslash";
+    } else if (logicalPath.front() == '/' || fs::path(std::string(logicalPath)).is_absolute()) {
+        problem = "it is absolute";
+    } else if (logicalPath.find("..") != std::string_view::npos) {
+        problem = "it holds \"..\"";
+    }
+    if (!problem) return true;
+    std::string printable;
+    for (char c : logicalPath) printable += c == '\0' ? std::string("\\0") : std::string(1, c);
+    Debug::LogError(Str("resource path \"", printable, "\" refused: ", problem));
+    return false;
+}
+
+bool Resources::FindFile(std::string_view logicalPath, const std::vector<std::string>& extensions, fs::path* file) {
+    if (!IsSafePath(logicalPath)) return false;
+    const fs::path root = Cache().root;
+    for (const auto& extension : extensions) {
+        fs::path candidate = root / (std::string(logicalPath) + extension);
+        std::error_code ec;
+        if (!fs::is_regular_file(candidate, ec)) continue;
+        if (!IsInside(candidate, root)) {
+            Debug::LogError(Str("resource path \"", logicalPath, "\" refused: it leads outside the content folder"));
+            return false;
+        }
+        *file = candidate;
+        return true;
+    }
+    return false;
+}
+
+bool Resources::ReadFile(const fs::path& file, std::string* bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    *bytes = std::move(buffer).str();
+    return !in.bad();
+}
+
+void Resources::RegisterLoader(AssetLoader loader) {
+    for (auto& existing : Loaders()) {
+        if (existing.kind == loader.kind) {
+            existing = std::move(loader);
+            return;
+        }
+    }
+    Loaders().push_back(std::move(loader));
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view kind, std::string_view path) {
+    ResourceCache& cache = Cache();
+    std::string key = Str(kind, ":", path);
+    if (auto it = cache.assets.find(key); it != cache.assets.end()) return it->second;
+    const AssetLoader* loader = FindLoader(kind);
+    if (!loader) {
+        Debug::LogError(Str("no loader for assets of kind \"", kind, "\" (", path, ")"));
+        return nullptr;
+    }
+    fs::path file;
+    if (!loader->extensions.empty() && !FindFile(path, loader->extensions, &file)) return nullptr;
+    std::shared_ptr<Asset> asset = loader->load(path, file);
+    if (!asset) return nullptr;
+    asset->SetOrigin(std::string(kind), std::string(path));
+    cache.assets.emplace(std::move(key), asset);
+    return asset;
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+    return std::dynamic_pointer_cast<TextAsset>(Load("text", path));
+}
+
+std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
+    return std::dynamic_pointer_cast<Prefab>(Load("prefab", path));
+}
+
+std::shared_ptr<Asset> Resources::LoadAny(std::string_view path) {
+    for (const char* kind : {"prefab", "text"}) {
+        const AssetLoader* loader = FindLoader(kind);
+        fs::path file;
+        if (loader && FindFile(path, loader->extensions, &file)) return Load(kind, path);
+    }
+    return nullptr;
+}
+
+void Resources::Unload(std::string_view path) {
+    auto& assets = Cache().assets;
+    std::erase_if(assets, [&](const auto& entry) {
+        std::string_view key = entry.first;
+        size_t colon = key.find(':');
+        return colon != std::string_view::npos && key.substr(colon + 1) == path;
+    });
+}
+
+void Resources::UnloadAll() { Cache().assets.clear(); }
+
+void RegisterEngineAssetKinds() {
+    Resources::RegisterLoader({"text", {".json", ".txt", ".bytes", ".csv", ""},
+                               [](std::string_view, const fs::path& file) -> std::shared_ptr<Asset> {
+                                   std::string bytes;
+                                   if (!Resources::ReadFile(file, &bytes)) {
+                                       Debug::LogError(Str(file.string(), ": cannot be read"));
+                                       return nullptr;
+                                   }
+                                   return std::make_shared<TextAsset>(std::move(bytes));
+                               }});
+    Resources::RegisterLoader({"prefab", {".prefab.json"},
+                               [](std::string_view path, const fs::path& file) -> std::shared_ptr<Asset> {
+                                   return Prefab::LoadFile(file, std::string(path) + ".prefab.json");
+                               }});
+}
+
+std::shared_ptr<Asset> ResolveAssetString(const std::string& typed, ReadContext& context) {
+    size_t colon = typed.find(':');
+    if (colon == std::string::npos || colon == 0) {
+        context.Error("expected an asset string \"kind:path\", got \"" + typed + "\"");
+        return nullptr;
+    }
+    std::string kind = typed.substr(0, colon);
+    std::string path = typed.substr(colon + 1);
+    if (!FindLoader(kind)) {
+        context.Error("unknown asset kind \"" + kind + "\" in \"" + typed + "\"");
+        return nullptr;
+    }
+    std::shared_ptr<Asset> asset = Resources::Load(kind, path);
+    if (!asset) context.Error("asset \"" + typed + "\" not found");
+    return asset;
+}
+
+std::string AssetToString(const Asset* asset) { return asset ? asset->kind() + ":" + asset->path() : std::string(); }
+
+}  // namespace engine

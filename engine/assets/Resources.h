@@ -1,0 +1,60 @@
+// engine::Resources: assets by logical path ("Jsons/Level", "Protos/Levels/Day1", "Atlas/ItemAtlas")
+// under the content root, each kind mapped to files by extension, cached until unloaded. A path is
+// refused (logged, treated as missing) when it is absolute, holds "..", a backslash or a NUL, or
+// resolves outside the content root (through a symbolic link, say).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+class Prefab;
+
+// How one kind of asset is found and loaded. With extensions, the cache finds the file first and
+// passes it to `load`; without, `load` gets an empty file and resolves the path itself (a sprite
+// "Atlas/Items#key" names a file and a sprite in it). `load` returns null, after logging why,
+// when the asset cannot be made.
+struct AssetLoader {
+    std::string kind;
+    std::vector<std::string> extensions;  // tried in order: ".prefab.json", ".json", ...
+    std::function<std::shared_ptr<Asset>(std::string_view logicalPath, const std::filesystem::path& file)> load;
+};
+
+class Resources {
+public:
+    // The content root of the current engine (default: the folder "content" in the working folder).
+    static void SetContentRoot(const std::filesystem::path& root);
+    static std::filesystem::path ContentRoot();
+
+    static std::shared_ptr<TextAsset> LoadText(std::string_view path);
+    static std::shared_ptr<Prefab> LoadPrefab(std::string_view path);
+    static std::shared_ptr<Asset> Load(std::string_view kind, std::string_view path);
+    // Loads whatever exists at the path, trying every kind (prefab first, then text).
+    static std::shared_ptr<Asset> LoadAny(std::string_view path);
+
+    static void Unload(std::string_view path);
+    static void UnloadAll();
+
+    // Checks a logical path and finds its file among the extensions; false (logged when the path
+    // itself is refused) when there is none. Loaders use this for their own kinds.
+    static bool FindFile(std::string_view logicalPath, const std::vector<std::string>& extensions,
+                         std::filesystem::path* file);
+    // True when the logical path is acceptable (see above); logs the refusal otherwise.
+    static bool IsSafePath(std::string_view logicalPath);
+    static bool ReadFile(const std::filesystem::path& file, std::string* bytes);
+
+    // Registers a kind of asset (engine start-up and subsystems do this once).
+    static void RegisterLoader(AssetLoader loader);
+};
+
+// Registers the engine's asset kinds ("text", "prefab"); safe to call more than once.
+void RegisterEngineAssetKinds();
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// Registration of the engine's own types, and the reference fix-up Instantiate uses.
+#include "engine/core/Core.h"
+#include "engine/reflect/Messages.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace engine {
+namespace {
+
+// Copies made by Instantiate still point at the originals' objects; point references that lead
+// into the copied tree at the copies instead (references leading outside stay as they are).
+void RemapClonedReferences(const std::vector<std::pair<const Object*, Object*>>& copies) {
+    RefRemap remap;
+    for (const auto& [original, copy] : copies) remap.map[original] = copy;
+    for (const auto& [original, copy] : copies) {
+        auto* component = dynamic_cast<Component*>(copy);
+        if (!component) continue;
+        const TypeInfo* type = TypeRegistry::TypeOf(*component);
+        if (!type || !type->fromObject) continue;
+        type->ForEachField(type->fromObject(component), [&](const FieldInfo& field, void* object) {
+            if (field.remap) field.remap(object, remap);
+        });
+    }
+}
+
+struct GameObjectType {
+    static void Reflect(TypeBuilder<GameObject>& t) {
+        t.Method("SetActive", &GameObject::SetActive);
+    }
+};
+
+struct TransformType {
+    static void Reflect(TypeBuilder<Transform>& t) {
+        t.Base<Component>()
+            .Property("position", &Transform::localPosition, &Transform::set_localPosition)
+            .Property("rotation", &Transform::localEulerAngles, &Transform::set_localEulerAngles)
+            .Property("scale", &Transform::localScale, &Transform::set_localScale)
+            .Method("SetAsLastSibling", &Transform::SetAsLastSibling)
+            .Method("SetAsFirstSibling", &Transform::SetAsFirstSibling);
+    }
+};
+
+struct BehaviourType {
+    static void Reflect(TypeBuilder<Behaviour>& t) {
+        t.Base<Component>().Property("enabled", &Behaviour::enabled, &Behaviour::set_enabled);
+    }
+};
+
+template <typename T, typename Reflector>
+void RegisterWith(std::string name) {
+    TypeInfo& info = TypeRegistry::Register<T>(std::move(name));
+    TypeBuilder<T> builder(info);
+    Reflector::Reflect(builder);
+}
+
+}  // namespace
+
+void RegisterEngineTypes() {
+    TypeRegistry::Register<Object>("Object");
+    RegisterWith<GameObject, GameObjectType>("GameObject");
+    TypeRegistry::Register<Component>("Component");
+    RegisterWith<Transform, TransformType>("Transform");
+    RegisterWith<Behaviour, BehaviourType>("Behaviour");
+    TypeRegistry::Register<EventBinding>("EventBinding");
+    GameObject::SetCloneFixup(&RemapClonedReferences);
+}
+
+}  // namespace engine
