@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     if (options.seedGiven) engine.random().Seed(options.seed);
+    app::ApplyPlatformOptions(options, engine.platform());
     return options.headless ? app::RunHeadless(engine, options) : app::RunWindowed(engine, options);
 }

@@ -29,6 +29,8 @@
 
 namespace engine {
 
+class PlatformServices;
+
 enum class FramePhase { Input, Events, Physics, Tweens, Render };
 
 class Engine {
@@ -47,6 +49,8 @@ public:
     RandomGenerator& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    // Prefs, persistent folder, language, screen: see engine/platform/PlatformServices.h.
+    PlatformServices& platform() { return *platform_; }
 
     // Runs one frame that lasts `delta` seconds (the next frame's time is this one's plus delta).
     void Tick(double delta);
@@ -79,7 +83,8 @@ private:
     std::vector<PhaseHook> hooks_;
     HookId nextHookId_ = 1;
     bool quitRequested_ = false;
-    std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest still exists
+    std::unique_ptr<PlatformServices> platform_;  // before scene_: OnDestroy hooks may still use prefs
+    std::unique_ptr<Scene> scene_;                // last member: destroyed first, while the rest still exists
 };
 
 }  // namespace engine
