@@ -1,19 +1,95 @@
-// Command-line parsing with CLI11.
+// Command-line parsing with CLI11. Values with a shape of their own (a size, a rectangle, a
+// language) are checked whole when parsed, so a typo fails at start with the option named instead
+// of running with half a setting.
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "engine/platform/PlatformServices.h"
 
 namespace app {
+namespace {
+
+// Larger than any display, small enough that width * height never overflows.
+constexpr int kMaxScreenSide = 16384;
+
+template <typename Number>
+bool ParseWhole(std::string_view text, Number& out) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// "WIDTHxHEIGHT", e.g. "750x1334".
+std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
+    size_t cut = text.find('x');
+    if (cut == std::string_view::npos) return std::nullopt;
+    ScreenSize size;
+    if (!ParseWhole(text.substr(0, cut), size.width) || !ParseWhole(text.substr(cut + 1), size.height)) {
+        return std::nullopt;
+    }
+    if (size.width < 1 || size.height < 1 || size.width > kMaxScreenSide || size.height > kMaxScreenSide) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+// "x,y,w,h" in pixels: a non-negative corner and a positive size.
+std::optional<engine::Rect> ParseSafeArea(std::string_view text) {
+    float values[4];
+    for (int i = 0; i < 4; ++i) {
+        size_t cut = text.find(',');
+        if ((i < 3) == (cut == std::string_view::npos)) return std::nullopt;  // exactly three commas
+        if (!ParseWhole(text.substr(0, cut), values[i])) return std::nullopt;
+        text.remove_prefix(i < 3 ? cut + 1 : text.size());
+    }
+    engine::Rect area{values[0], values[1], values[2], values[3]};
+    for (float v : values) {
+        if (!std::isfinite(v)) return std::nullopt;
+    }
+    if (area.width <= 0 || area.height <= 0) return std::nullopt;
+    return area;
+}
+
+CLI::Validator Check(bool (*valid)(const std::string&), std::string shape, std::string problem) {
+    return CLI::Validator(
+        [valid, problem](std::string& value) {
+            return valid(value) ? std::string() : problem + ": " + value;
+        },
+        std::move(shape));
+}
+
+}  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* out, std::string* err) {
     ParseResult result;
     Options& o = result.options;
     CLI::App cli{"Latchkey: a 2D escape-room puzzle game.", "latchkey"};
     cli.set_version_flag("--version", std::string("latchkey ") + LATCHKEY_VERSION);
-    cli.add_flag("--headless", o.headless, "Run without a window (for tests and scripted runs)");
+    auto* headless =
+        cli.add_flag("--headless", o.headless, "Run without a window (for tests and scripted runs)");
     cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", o.seed, "Seed of the random generator, for reproducible runs");
     cli.add_option("--content", o.contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
+    cli.add_option("--data-dir", o.dataDir, "Folder for saved progress and settings (created when needed)");
+
+    std::string lang, window, safeArea;
+    cli.add_option("--lang", lang,
+                   "Language instead of the locale's: a code such as en, ja, ko, zh-CN, zh-TW")
+        ->check(Check([](const std::string& v) { return engine::ParseLanguageCode(v).has_value(); }, "CODE",
+                      "not a known language"));
+    cli.add_option("--window", window, "Run in a window; the value sets the screen size (default 750x1334)")
+        ->expected(0, 1)
+        ->excludes(headless)
+        ->check(Check([](const std::string& v) { return v.empty() || ParseScreenSize(v).has_value(); },
+                      "[WxH]", "not a screen size WIDTHxHEIGHT"));
+    cli.add_option("--safe-area", safeArea, "Safe area of the screen in pixels, origin bottom-left")
+        ->check(Check([](const std::string& v) { return ParseSafeArea(v).has_value(); }, "x,y,w,h",
+                      "not a rectangle x,y,width,height with a positive size"));
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     try {
@@ -27,7 +103,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
         return result;
     }
     o.seedGiven = cli.count("--seed") > 0;
+    if (!lang.empty()) o.language = engine::ParseLanguageCode(lang);
+    o.window = cli.count("--window") > 0;
+    if (!window.empty()) o.screenSize = ParseScreenSize(window);
+    if (!safeArea.empty()) o.safeArea = ParseSafeArea(safeArea);
     return result;
+}
+
+void ApplyPlatformOptions(const Options& options, engine::PlatformServices& services) {
+    if (!options.dataDir.empty()) services.SetPersistentDataPath(options.dataDir);
+    if (options.language) services.SetLanguage(options.language);
+    if (options.screenSize) services.SetScreenSize(options.screenSize->width, options.screenSize->height);
+    if (options.safeArea) services.SetSafeArea(options.safeArea);
 }
 
 }  // namespace app

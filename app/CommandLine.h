@@ -1,4 +1,5 @@
-// The command line of the latchkey program: what it was asked to do.
+// The command line of the latchkey program: what it was asked to do, and how the device settings
+// among it (data folder, language, screen) reach the engine at start.
 #pragma once
 
 #include <cstdint>
@@ -6,14 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/platform/SystemLanguage.h"
+
+namespace engine {
+class PlatformServices;
+}
+
 namespace app {
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(ScreenSize, ScreenSize) = default;
+};
 
 struct Options {
     bool headless = false;
     std::optional<long long> frames;  // run this many frames, then exit
     uint64_t seed = 0;
     bool seedGiven = false;
-    std::string contentDir;           // empty: the content/ folder beside the program's source tree
+    std::string contentDir;  // empty: the content/ folder beside the program's source tree
+    std::string dataDir;     // empty: $XDG_DATA_HOME/latchkey (or ~/.local/share/latchkey)
+    std::optional<engine::SystemLanguage> language;  // empty: from the locale
+    bool window = false;                             // --window was given
+    std::optional<ScreenSize> screenSize;            // --window's value
+    std::optional<engine::Rect> safeArea;            // pixels, origin bottom-left
 };
 
 struct ParseResult {
@@ -23,5 +42,8 @@ struct ParseResult {
 
 // Parses argv. Help, version and errors are printed to `out` / `err`.
 ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* out, std::string* err);
+
+// Hands the data folder, language, screen size and safe area to the engine's services.
+void ApplyPlatformOptions(const Options& options, engine::PlatformServices& services);
 
 }  // namespace app

@@ -19,7 +19,10 @@ int RunHeadless(engine::Engine& engine, const Options& options) {
 
 int RunWindowed(engine::Engine& engine, const Options& options) {
     std::string error;
-    auto window = engine::Window::Open("Latchkey", 750 / 2, 1334 / 2, &error);
+    // The default window is half the reference screen so it fits a desktop monitor; a size given on
+    // the command line is taken as it is.
+    ScreenSize size = options.screenSize.value_or(ScreenSize{750 / 2, 1334 / 2});
+    auto window = engine::Window::Open("Latchkey", size.width, size.height, &error);
     if (!window) {
         engine::Debug::LogWarning(engine::Str("no window (", error, "); running headless"));
         return RunHeadless(engine, options);

@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     if (options.seedGiven) engine.random().Seed(options.seed);
     if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
+    app::ApplyPlatformOptions(options, engine.platform());
     return options.headless ? app::RunHeadless(engine, options) : app::RunWindowed(engine, options);
 }

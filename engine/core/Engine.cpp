@@ -6,13 +6,19 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine() : previous_(gCurrent), scene_(std::make_unique<Scene>(*this)) { gCurrent = this; }
+Engine::Engine()
+    : previous_(gCurrent),
+      platform_(std::make_unique<PlatformServices>()),
+      scene_(std::make_unique<Scene>(*this)) {
+    gCurrent = this;
+}
 
 Engine::~Engine() {
     scene_->Clear();

@@ -32,6 +32,8 @@
 
 namespace engine {
 
+class PlatformServices;
+
 enum class FramePhase { Input, Events, Physics, Tweens, Render };
 
 class Engine {
@@ -50,6 +52,8 @@ public:
     RandomGenerator& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    // Prefs, persistent folder, language, screen: see engine/platform/PlatformServices.h.
+    PlatformServices& platform() { return *platform_; }
 
     // Runs one frame that lasts `delta` seconds (the next frame's time is this one's plus delta).
     void Tick(double delta);
@@ -114,7 +118,8 @@ private:
     TimerId nextTimerId_ = 1;
     bool quitRequested_ = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-    std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest still exists
+    std::unique_ptr<PlatformServices> platform_;  // before scene_: OnDestroy hooks may still use prefs
+    std::unique_ptr<Scene> scene_;                // last member: destroyed first, while the rest still exists
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Small value types the whole engine and game share: 2- and 3-vectors, colours, quaternions.
+// Small value types the whole engine and game share: 2- and 3-vectors, colours, rectangles,
+// quaternions.
 // Plain aggregates with the handful of operations a 2D game needs; angles are in degrees at the
 // public surface (as content authors write them) and radians inside.
 #pragma once
@@ -69,6 +70,15 @@ struct Color {
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+};
+
+// Axis-aligned rectangle: the corner with the smallest coordinates and the size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    friend constexpr bool operator==(Rect, Rect) = default;
+    constexpr float xMax() const { return x + width; }
+    constexpr float yMax() const { return y + height; }
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
 };
 
 // Unit quaternion. Euler angles follow the usual game-engine convention: a rotation of z degrees

@@ -1,7 +1,8 @@
-// Frame stepping for the headless test world.
+// Setup and frame stepping for the headless test world.
 #include "tests/support/World.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine::testing {
@@ -10,6 +11,9 @@ World::World(double delta) : delta_(delta) {
     RegisterEngineTypes();
     RegisterEngineAssetKinds();
     Resources::SetContentRoot(FixtureContent());
+    engine_.platform().SetPersistentDataPath(dataDir_.path().string());
+    // A test's outcome must not depend on the locale of the machine that runs it.
+    engine_.platform().SetLanguage(SystemLanguage::English);
 }
 
 std::filesystem::path World::FixtureContent() {

@@ -1,0 +1,58 @@
+// posix_spawnp runs the opener with an argument vector; nothing is ever joined into a command line.
+#include "engine/platform/OpenUrl.h"
+
+#include <spawn.h>
+
+#include <cstring>
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+bool SchemeIs(std::string_view url, std::string_view scheme) {
+    if (url.size() < scheme.size() + 3) return false;
+    for (size_t i = 0; i < scheme.size(); ++i) {
+        char c = url[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != scheme[i]) return false;
+    }
+    return url.substr(scheme.size(), 3) == "://";
+}
+
+}  // namespace
+
+bool IsOpenableUrl(std::string_view url) {
+    for (unsigned char c : url) {
+        if (c < 0x20 || c == 0x7f) return false;
+    }
+    for (std::string_view scheme : {"http", "https", "market"}) {
+        // Something must follow "scheme://": a bare scheme opens nothing useful.
+        if (SchemeIs(url, scheme) && url.size() > scheme.size() + 3) return true;
+    }
+    return false;
+}
+
+std::optional<std::vector<std::string>> OpenUrlCommand(std::string_view url) {
+    if (!IsOpenableUrl(url)) return std::nullopt;
+    return std::vector<std::string>{"xdg-open", std::string(url)};
+}
+
+int SpawnProcess(const std::vector<std::string>& argv, std::string* error) {
+    if (argv.empty()) {
+        if (error) *error = "nothing to run";
+        return -1;
+    }
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) {
+        if (error) *error = std::string("cannot start ") + argv[0] + ": " + std::strerror(rc);
+        return -1;
+    }
+    return pid;
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+// JSON keeps the three types apart by itself: integers are written without a point and floats with
+// one (nlohmann writes 1.0f as "1.0"), so the file stays readable with no type tags.
+#include "engine/platform/PrefsStore.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace engine {
+
+PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
+
+const PrefsStore::Value* PrefsStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void PrefsStore::Set(std::string_view key, Value value) {
+    if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+        // JSON has no spelling for these; storing one would lose the key at the next start.
+        Debug::LogWarning(Str("prefs: not storing ", *f, " under \"", key, "\" (not a finite number)"));
+        return;
+    }
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == value && !unsaved_) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    Write();
+}
+
+void PrefsStore::Delete(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    Write();
+}
+
+void PrefsStore::Clear() {
+    values_.clear();
+    Write();
+}
+
+bool PrefsStore::Flush() {
+    if (unsaved_) Write();
+    return !unsaved_;
+}
+
+std::string PrefsStore::Serialize() const {
+    nlohmann::json root = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    }
+    return root.dump(2) + "\n";
+}
+
+void PrefsStore::Write() {
+    std::string error;
+    unsaved_ = !WriteFileAtomically(file_, Serialize(), &error);
+    if (unsaved_) Debug::LogError(Str("prefs: ", error, " (the change is kept in memory)"));
+}
+
+void PrefsStore::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;  // first run
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) {
+        Debug::LogWarning(Str("prefs: cannot read ", file_.string(), "; starting with no prefs"));
+        return;
+    }
+    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (!root.is_object()) {
+        Debug::LogWarning(Str("prefs: ", file_.string(), " is not a JSON object; starting with no prefs"));
+        return;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (value.is_number_integer()) {
+            auto n = value.get<long long>();
+            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+                values_.emplace(key, static_cast<int>(n));
+                continue;
+            }
+        } else if (value.is_number_float()) {
+            auto f = static_cast<float>(value.get<double>());
+            if (std::isfinite(f)) {
+                values_.emplace(key, f);
+                continue;
+            }
+        } else if (value.is_string()) {
+            values_.emplace(key, value.get<std::string>());
+            continue;
+        }
+        Debug::LogWarning(Str("prefs: ", file_.string(), ": key \"", key, "\" holds ", value.dump(),
+                              ", not an int, float or string; dropped"));
+    }
+}
+
+}  // namespace engine
