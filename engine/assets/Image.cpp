@@ -1,0 +1,123 @@
+// RGBA8 buffer operations; PNG files through SDL2_image.
+#include "engine/assets/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Pixel) == 4, "pixels are copied to and from RGBA32 surfaces byte for byte");
+
+// Rounds half up (cheaper than lround in the rasteriser's per-pixel path); NaN reads as 0.
+std::uint8_t ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;
+    if (channel >= 1.0f) return 255;
+    return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
+}
+
+// "Source over" for straight alpha, in integers: the weights are scaled by 255 so that a fully
+// opaque source copies exactly and a transparent destination takes the source colour unchanged.
+Pixel Over(Pixel dst, Pixel src, int srcAlpha) {
+    if (srcAlpha <= 0) return dst;
+    if (srcAlpha >= 255) return {src.r, src.g, src.b, 255};
+    const int sw = srcAlpha * 255;
+    const int dw = dst.a * (255 - srcAlpha);
+    const int total = sw + dw;
+    auto mix = [&](int s, int d) { return static_cast<std::uint8_t>((s * sw + d * dw + total / 2) / total); };
+    return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b),
+            static_cast<std::uint8_t>((total + 127) / 255)};
+}
+
+}  // namespace
+
+Pixel Pixel::FromColor(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+Image::Image(int width, int height, Pixel fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {
+    if (pixels_.empty()) width_ = height_ = 0;
+}
+
+void Image::Fill(Pixel p) {
+    std::fill(pixels_.begin(), pixels_.end(), p);
+}
+
+Image Image::SubImage(int x, int y, int w, int h) const {
+    Image out(w, h);
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + out.width_, width_), y1 = std::min(y + out.height_, height_);
+    for (int sy = y0; sy < y1; ++sy) {
+        std::copy(&pixels_[Index(x0, sy)], &pixels_[Index(x0, sy)] + (x1 - x0),
+                  &out.pixels_[out.Index(x0 - x, sy - y)]);
+    }
+    return out;
+}
+
+void Image::Draw(const Image& source, int x, int y, float opacity) {
+    const int scale = static_cast<int>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+    if (scale == 0) return;
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + source.width_, width_), y1 = std::min(y + source.height_, height_);
+    for (int dy = y0; dy < y1; ++dy) {
+        const Pixel* src = &source.pixels_[source.Index(x0 - x, dy - y)];
+        Pixel* dst = &pixels_[Index(x0, dy)];
+        for (int dx = x0; dx < x1; ++dx, ++src, ++dst) {
+            const int alpha = scale == 255 ? src->a : (src->a * scale + 127) / 255;
+            *dst = Over(*dst, *src, alpha);
+        }
+    }
+}
+
+std::optional<Image> Image::LoadPng(const std::string& path, std::string* error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        if (error) *error = "cannot read image " + path + ": " + IMG_GetError();
+        return std::nullopt;
+    }
+    // Paletted and colour-keyed files become real alpha here, so every caller sees one layout.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        if (error) *error = "cannot convert image " + path + ": " + SDL_GetError();
+        return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < image.height_; ++row) {
+        std::memcpy(&image.pixels_[image.Index(0, row)],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
+                    static_cast<std::size_t>(image.width_) * sizeof(Pixel));
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+bool Image::SavePng(const std::string& path, std::string* error) const {
+    if (empty()) {
+        if (error) *error = "cannot save an empty image to " + path;
+        return false;
+    }
+    // SDL only reads through the pointer here; the surface borrows the pixels for the call.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
+                                           width_ * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        if (error) *error = "cannot save image " + path + ": " + SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok && error) *error = "cannot save image " + path + ": " + IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// engine::Image: an RGBA8 pixel buffer with straight (not premultiplied) alpha, rows top-down.
+// Atlas pages are loaded into it, drawing recipes and text are rasterised into it, and the renderer
+// uploads it or writes it out as a PNG; the file codec stays inside the source file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    friend constexpr bool operator==(Pixel, Pixel) = default;
+    // Rounds each channel, clamped to 0..1 first so over-bright maths never wraps.
+    static Pixel FromColor(Color c);
+    Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+};
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});  // negative sizes are treated as 0
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    // Row-major, width() pixels per row, no padding; byte order R, G, B, A.
+    const Pixel* data() const { return pixels_.data(); }
+    Pixel* data() { return pixels_.data(); }
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // Outside the image Get reads transparent black and Set does nothing, so callers may clip lazily.
+    Pixel Get(int x, int y) const { return Contains(x, y) ? pixels_[Index(x, y)] : Pixel{}; }
+    void Set(int x, int y, Pixel p) {
+        if (Contains(x, y)) pixels_[Index(x, y)] = p;
+    }
+    void Fill(Pixel p);
+
+    // A copy of the w x h rectangle at (x, y); the parts of it outside this image come out
+    // transparent, so the result always has the size asked for.
+    Image SubImage(int x, int y, int w, int h) const;
+    // Composites `source` over this image with its top-left corner at (x, y) ("source over",
+    // straight alpha), its alpha scaled by `opacity`. Pixels falling outside are clipped.
+    void Draw(const Image& source, int x, int y, float opacity = 1.0f);
+
+    // Null (with the reason in `error`) when the file is missing or not a readable image.
+    static std::optional<Image> LoadPng(const std::string& path, std::string* error);
+    bool SavePng(const std::string& path, std::string* error = nullptr) const;
+
+    friend bool operator==(const Image&, const Image&) = default;
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+// Pixel buffers: PNG round trips and read errors, sub-image copies and straight-alpha compositing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Image.h"
+
+namespace engine {
+namespace {
+
+std::string TempPath(const std::string& name) {
+    return (std::filesystem::path(::testing::TempDir()) / ("latchkey_image_" + name)).string();
+}
+
+// A small non-square image in which every pixel differs, with translucent and fully transparent
+// ones whose colour must survive too (straight alpha keeps it).
+Image Pattern() {
+    Image image(5, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100),
+                       static_cast<std::uint8_t>(255 - x * 10), static_cast<std::uint8_t>((x + y * 5) * 18)});
+        }
+    }
+    return image;
+}
+
+TEST(Image, PngRoundTripKeepsEveryChannel) {
+    const Image original = Pattern();
+    const std::string path = TempPath("roundtrip.png");
+    std::string error;
+    ASSERT_TRUE(original.SavePng(path, &error)) << error;
+    const auto loaded = Image::LoadPng(path, &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(*loaded, original);
+    std::filesystem::remove(path);
+}
+
+TEST(Image, UnreadableFilesAndEmptyImagesReportErrors) {
+    std::string error;
+    EXPECT_FALSE(Image::LoadPng(TempPath("missing.png"), &error));
+    EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
+
+    const std::string notPng = TempPath("not_a.png");
+    std::ofstream(notPng) << "plain text, not pixels";
+    error.clear();
+    EXPECT_FALSE(Image::LoadPng(notPng, &error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove(notPng);
+
+    error.clear();
+    EXPECT_FALSE(Image().SavePng(TempPath("empty.png"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(Image, GetAndSetOutsideAreHarmless) {
+    Image image(2, 2, {1, 2, 3, 4});
+    image.Set(-1, 0, {9, 9, 9, 9});
+    image.Set(2, 1, {9, 9, 9, 9});
+    EXPECT_EQ(image, Image(2, 2, {1, 2, 3, 4}));
+    EXPECT_EQ(image.Get(0, 2), Pixel{});
+    EXPECT_TRUE(Image(-3, 4).empty());
+}
+
+TEST(Image, SubImageKeepsItsSizeAndLeavesTheOutsideTransparent) {
+    const Image source = Pattern();
+    const Image inside = source.SubImage(1, 1, 3, 2);
+    ASSERT_EQ(inside.width(), 3);
+    ASSERT_EQ(inside.height(), 2);
+    EXPECT_EQ(inside.Get(0, 0), source.Get(1, 1));
+    EXPECT_EQ(inside.Get(2, 1), source.Get(3, 2));
+
+    const Image straddling = source.SubImage(3, -1, 4, 3);  // two columns and one row outside
+    ASSERT_EQ(straddling.width(), 4);
+    EXPECT_EQ(straddling.Get(0, 0), Pixel{});
+    EXPECT_EQ(straddling.Get(0, 1), source.Get(3, 0));
+    EXPECT_EQ(straddling.Get(1, 2), source.Get(4, 1));
+    EXPECT_EQ(straddling.Get(2, 1), Pixel{});
+}
+
+struct BlendCase {
+    const char* name;
+    Pixel under;
+    Pixel over;
+    float opacity;
+    Pixel expected;
+};
+
+TEST(Image, DrawCompositesSourceOverWithStraightAlpha) {
+    const BlendCase cases[] = {
+        {"opaque replaces", {0, 0, 255, 255}, {255, 0, 0, 255}, 1.0f, {255, 0, 0, 255}},
+        {"transparent leaves", {0, 0, 255, 255}, {255, 0, 0, 0}, 1.0f, {0, 0, 255, 255}},
+        {"half over opaque mixes", {0, 0, 255, 255}, {255, 0, 0, 128}, 1.0f, {128, 0, 127, 255}},
+        // Over nothing, the colour must stay the source's: a premultiplied slip would darken it.
+        {"half over transparent keeps colour", {0, 0, 0, 0}, {255, 0, 0, 128}, 1.0f, {255, 0, 0, 128}},
+        {"opacity scales alpha", {0, 0, 255, 255}, {255, 0, 0, 255}, 0.5f, {128, 0, 127, 255}},
+        {"half over half", {0, 0, 255, 128}, {255, 0, 0, 128}, 1.0f, {170, 0, 85, 192}},
+    };
+    for (const auto& c : cases) {
+        Image image(1, 1, c.under);
+        image.Draw(Image(1, 1, c.over), 0, 0, c.opacity);
+        const Pixel got = image.Get(0, 0);
+        EXPECT_NEAR(got.r, c.expected.r, 1) << c.name;
+        EXPECT_NEAR(got.g, c.expected.g, 1) << c.name;
+        EXPECT_NEAR(got.b, c.expected.b, 1) << c.name;
+        EXPECT_NEAR(got.a, c.expected.a, 1) << c.name;
+    }
+}
+
+TEST(Image, DrawClipsAtEveryEdge) {
+    const Pixel red{255, 0, 0, 255}, clear{};
+    Image canvas(4, 4);
+    canvas.Draw(Image(3, 3, red), -2, -1);  // only its right column and lower two rows land
+    EXPECT_EQ(canvas.Get(0, 0), red);
+    EXPECT_EQ(canvas.Get(0, 1), red);
+    EXPECT_EQ(canvas.Get(1, 0), clear);
+    EXPECT_EQ(canvas.Get(0, 2), clear);
+
+    canvas.Draw(Image(3, 3, red), 3, 3);
+    EXPECT_EQ(canvas.Get(3, 3), red);
+    EXPECT_EQ(canvas.Get(2, 3), clear);
+    const Image before = canvas;
+    canvas.Draw(Image(3, 3, red), 10, -10);  // wholly outside
+    EXPECT_EQ(canvas, before);
+}
+
+}  // namespace
+}  // namespace engine
