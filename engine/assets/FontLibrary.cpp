@@ -197,7 +197,7 @@ TextSize FontLibrary::MeasureText(std::string_view utf8, int sizePx) {
     return size;
 }
 
-Image FontLibrary::RenderText(std::string_view utf8, int sizePx, Color colour, TextAlign align) {
+Bitmap FontLibrary::RenderText(std::string_view utf8, int sizePx, Color colour, TextAlign align) {
     Font* font = Get(sizePx);
     if (!font) return {};
     CacheKey key{std::string(utf8), sizePx, align};
@@ -254,7 +254,7 @@ Image FontLibrary::RenderText(std::string_view utf8, int sizePx, Color colour, T
     }
 
     const Pixel ink = Pixel::FromColor(colour);
-    Image image(coverage->width, coverage->height, Pixel{ink.r, ink.g, ink.b, 0});
+    Bitmap image(coverage->width, coverage->height, Pixel{ink.r, ink.g, ink.b, 0});
     Pixel* out = image.data();
     for (std::size_t i = 0; i < coverage->alpha.size(); ++i) {
         out[i].a = static_cast<std::uint8_t>((coverage->alpha[i] * ink.a + 127) / 255);

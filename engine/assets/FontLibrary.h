@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/assets/Font.h"
-#include "engine/assets/Image.h"
+#include "engine/assets/Bitmap.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ public:
     // Anti-aliased text in `colour` on transparent, exactly MeasureText's size (so zero-wide
     // text gives an empty image), lines aligned within the box. Colour stays `colour` everywhere, only
     // alpha carries the glyph shapes, so the image filters and scales without dark fringes.
-    Image RenderText(std::string_view utf8, int sizePx, Color colour, TextAlign align = TextAlign::Left);
+    Bitmap RenderText(std::string_view utf8, int sizePx, Color colour, TextAlign align = TextAlign::Left);
 
     // Rendered text is cached as coverage by (text, size, alignment); colour is applied on the way
     // out, so recolouring a label costs no new rasterising. Least recently used entries go first.

@@ -155,7 +155,7 @@ ShapeBox InsetForShadow(const SpriteRecipe& recipe) {
     return box;
 }
 
-void DrawCaption(const SpriteRecipe& recipe, ShapeBox box, FontLibrary& fonts, Image& image) {
+void DrawCaption(const SpriteRecipe& recipe, ShapeBox box, FontLibrary& fonts, Bitmap& image) {
     const SpriteCaption& caption = recipe.caption;
     const float inset = std::max(recipe.outline.width, 0.0f);
     const float roomX = box.width() - 2.0f * (inset + std::max(caption.padding, 0.0f));
@@ -170,7 +170,7 @@ void DrawCaption(const SpriteRecipe& recipe, ShapeBox box, FontLibrary& fonts, I
             std::min(m.width > 0 ? roomX / m.width : 1.0f, m.height > 0 ? roomY / m.height : 1.0f);
         size = std::max(std::min(size - 1, static_cast<int>(std::floor(size * ratio))), minSize);
     }
-    const Image text = fonts.RenderText(caption.text, size, caption.color, TextAlign::Center);
+    const Bitmap text = fonts.RenderText(caption.text, size, caption.color, TextAlign::Center);
     const Vec2 centre = box.centre() + caption.offset;
     image.Draw(text, static_cast<int>(std::lround(centre.x - text.width() * 0.5f)),
                static_cast<int>(std::lround(centre.y - text.height() * 0.5f)));
@@ -178,10 +178,10 @@ void DrawCaption(const SpriteRecipe& recipe, ShapeBox box, FontLibrary& fonts, I
 
 }  // namespace
 
-Image RasterizeRecipe(const SpriteRecipe& recipe, FontLibrary* fonts) {
+Bitmap RasterizeRecipe(const SpriteRecipe& recipe, FontLibrary* fonts) {
     if (recipe.width < 1 || recipe.height < 1 || recipe.width > kMaxSide || recipe.height > kMaxSide)
         return {};
-    Image image(recipe.width, recipe.height);
+    Bitmap image(recipe.width, recipe.height);
     const ShapeBox box = InsetForShadow(recipe);
     const ShapeField field(recipe, box);
 

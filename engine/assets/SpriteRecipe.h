@@ -2,12 +2,12 @@
 // a solid or gradient fill, an outline, an optional drop shadow and a centred caption. Atlases hold
 // recipes as text and rasterise each once at load with RasterizeRecipe, so all art (localized
 // button captions included) can live in the repository until real PNG art replaces it.
-// Coordinates are pixels with y pointing down, as in the resulting Image.
+// Coordinates are pixels with y pointing down, as in the resulting Bitmap.
 #pragma once
 
 #include <string>
 
-#include "engine/assets/Image.h"
+#include "engine/assets/Bitmap.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -74,6 +74,6 @@ struct SpriteRecipe {
 // Anti-aliased from the shapes' exact distances, straight alpha. Captions use `fonts`, or the
 // default font library when null (skipped, with the reason logged once, when that font is
 // missing). Sizes outside 1..8192 give an empty image.
-Image RasterizeRecipe(const SpriteRecipe& recipe, FontLibrary* fonts = nullptr);
+Bitmap RasterizeRecipe(const SpriteRecipe& recipe, FontLibrary* fonts = nullptr);
 
 }  // namespace engine

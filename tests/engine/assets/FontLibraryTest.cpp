@@ -15,7 +15,7 @@ protected:
     FontLibrary& fonts() { return *FontLibrary::Default(); }
 };
 
-int InkPixels(const Image& image) {
+int InkPixels(const Bitmap& image) {
     return static_cast<int>(std::count_if(image.data(), image.data() + image.width() * image.height(),
                                           [](Pixel p) { return p.a > 128; }));
 }
@@ -60,7 +60,7 @@ TEST_F(FontLibraryTest, MeasureTextGrowsWithTheStringAndTheSize) {
 TEST_F(FontLibraryTest, RenderedTextFillsTheMeasuredBoxInOneColour) {
     const Color teal = Color::FromBytes(20, 160, 150);
     for (const char* text : {"Start 开始", "スタート\n시작", "  padded  "}) {
-        const Image image = fonts().RenderText(text, 28, teal, TextAlign::Center);
+        const Bitmap image = fonts().RenderText(text, 28, teal, TextAlign::Center);
         const TextSize box = fonts().MeasureText(text, 28);
         EXPECT_EQ(image.width(), box.width) << text;
         EXPECT_EQ(image.height(), box.height) << text;
@@ -75,16 +75,16 @@ TEST_F(FontLibraryTest, RenderedTextFillsTheMeasuredBoxInOneColour) {
 
 TEST_F(FontLibraryTest, CachedTextTakesEachCallsColourAndKeepsSizesAndAlignmentsApart) {
     fonts().ClearCache();
-    const Image small = fonts().RenderText("Hi 你好", 16, {1, 1, 1, 1});
-    const Image large = fonts().RenderText("Hi 你好", 32, {1, 1, 1, 1});
+    const Bitmap small = fonts().RenderText("Hi 你好", 16, {1, 1, 1, 1});
+    const Bitmap large = fonts().RenderText("Hi 你好", 32, {1, 1, 1, 1});
     EXPECT_GT(large.width(), small.width());
 
-    const Image left = fonts().RenderText("wide line\nx", 20, {1, 1, 1, 1}, TextAlign::Left);
-    const Image right = fonts().RenderText("wide line\nx", 20, {1, 1, 1, 1}, TextAlign::Right);
+    const Bitmap left = fonts().RenderText("wide line\nx", 20, {1, 1, 1, 1}, TextAlign::Left);
+    const Bitmap right = fonts().RenderText("wide line\nx", 20, {1, 1, 1, 1}, TextAlign::Right);
     EXPECT_NE(left, right);
 
-    const Image red = fonts().RenderText("Hi 你好", 16, {1, 0, 0, 1});
-    const Image halfBlue = fonts().RenderText("Hi 你好", 16, {0, 0, 1, 0.5f});
+    const Bitmap red = fonts().RenderText("Hi 你好", 16, {1, 0, 0, 1});
+    const Bitmap halfBlue = fonts().RenderText("Hi 你好", 16, {0, 0, 1, 0.5f});
     ASSERT_EQ(red.width(), small.width());
     for (int i = 0; i < red.width() * red.height(); ++i) {
         ASSERT_EQ(red.data()[i].a, small.data()[i].a);

@@ -160,7 +160,7 @@ TEST(RasterizeRecipe, ShapesFillsOutlinesAndShadowsAtKnownPixels) {
           {39, 39, kClear}}},
     };
     for (const auto& c : cases) {
-        const Image image = RasterizeRecipe(c.recipe);
+        const Bitmap image = RasterizeRecipe(c.recipe);
         ASSERT_EQ(image.width(), c.recipe.width) << c.name;
         ASSERT_EQ(image.height(), c.recipe.height) << c.name;
         for (const Probe& probe : c.probes) {
@@ -179,7 +179,7 @@ TEST(RasterizeRecipe, ShapesFillsOutlinesAndShadowsAtKnownPixels) {
 }
 
 TEST(RasterizeRecipe, EdgesAreAntiAliased) {
-    const Image circle = RasterizeRecipe(Make(64, 64, SpriteShape::Circle, {1, 1, 1, 1}));
+    const Bitmap circle = RasterizeRecipe(Make(64, 64, SpriteShape::Circle, {1, 1, 1, 1}));
     std::vector<int> partial;
     for (int i = 0; i < 64 * 64; ++i) {
         if (circle.data()[i].a > 0 && circle.data()[i].a < 255) partial.push_back(i);
@@ -199,7 +199,7 @@ struct Ink {
 };
 
 // Where pixels of `colour` show on top of a differently coloured sprite.
-Ink FindInk(const Image& image, Pixel colour) {
+Ink FindInk(const Bitmap& image, Pixel colour) {
     Ink ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -243,7 +243,7 @@ TEST_F(CaptionTest, CaptionKeepsItsColourOverTransparentSprites) {
     SpriteRecipe recipe = Make(200, 60, SpriteShape::Rect, {0, 0, 0, 0});
     recipe.caption.text = "提示 Hint";
     recipe.caption.color = Color::FromBytes(200, 30, 30);
-    const Image image = RasterizeRecipe(recipe);
+    const Bitmap image = RasterizeRecipe(recipe);
     int visible = 0;
     for (int i = 0; i < image.width() * image.height(); ++i) {
         const Pixel p = image.data()[i];

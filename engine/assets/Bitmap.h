@@ -1,4 +1,4 @@
-// engine::Image: an RGBA8 pixel buffer with straight (not premultiplied) alpha, rows top-down.
+// engine::Bitmap: an RGBA8 pixel buffer with straight (not premultiplied) alpha, rows top-down.
 // Atlas pages are loaded into it, drawing recipes and text are rasterised into it, and the renderer
 // uploads it or writes it out as a PNG; the file codec stays inside the source file.
 #pragma once
@@ -21,10 +21,10 @@ struct Pixel {
     Color ToColor() const { return Color::FromBytes(r, g, b, a); }
 };
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Pixel fill = {});  // negative sizes are treated as 0
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});  // negative sizes are treated as 0
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -43,16 +43,16 @@ public:
 
     // A copy of the w x h rectangle at (x, y); the parts of it outside this image come out
     // transparent, so the result always has the size asked for.
-    Image SubImage(int x, int y, int w, int h) const;
+    Bitmap SubImage(int x, int y, int w, int h) const;
     // Composites `source` over this image with its top-left corner at (x, y) ("source over",
     // straight alpha), its alpha scaled by `opacity`. Pixels falling outside are clipped.
-    void Draw(const Image& source, int x, int y, float opacity = 1.0f);
+    void Draw(const Bitmap& source, int x, int y, float opacity = 1.0f);
 
     // Null (with the reason in `error`) when the file is missing or not a readable image.
-    static std::optional<Image> LoadPng(const std::string& path, std::string* error);
+    static std::optional<Bitmap> LoadPng(const std::string& path, std::string* error);
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
-    friend bool operator==(const Image&, const Image&) = default;
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
     std::size_t Index(int x, int y) const {

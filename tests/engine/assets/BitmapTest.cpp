@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/assets/Image.h"
+#include "engine/assets/Bitmap.h"
 
 namespace engine {
 namespace {
@@ -15,8 +15,8 @@ std::string TempPath(const std::string& name) {
 
 // A small non-square image in which every pixel differs, with translucent and fully transparent
 // ones whose colour must survive too (straight alpha keeps it).
-Image Pattern() {
-    Image image(5, 3);
+Bitmap Pattern() {
+    Bitmap image(5, 3);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x) {
             image.Set(x, y,
@@ -27,52 +27,52 @@ Image Pattern() {
     return image;
 }
 
-TEST(Image, PngRoundTripKeepsEveryChannel) {
-    const Image original = Pattern();
+TEST(Bitmap, PngRoundTripKeepsEveryChannel) {
+    const Bitmap original = Pattern();
     const std::string path = TempPath("roundtrip.png");
     std::string error;
     ASSERT_TRUE(original.SavePng(path, &error)) << error;
-    const auto loaded = Image::LoadPng(path, &error);
+    const auto loaded = Bitmap::LoadPng(path, &error);
     ASSERT_TRUE(loaded) << error;
     EXPECT_EQ(*loaded, original);
     std::filesystem::remove(path);
 }
 
-TEST(Image, UnreadableFilesAndEmptyImagesReportErrors) {
+TEST(Bitmap, UnreadableFilesAndEmptyImagesReportErrors) {
     std::string error;
-    EXPECT_FALSE(Image::LoadPng(TempPath("missing.png"), &error));
+    EXPECT_FALSE(Bitmap::LoadPng(TempPath("missing.png"), &error));
     EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
 
     const std::string notPng = TempPath("not_a.png");
     std::ofstream(notPng) << "plain text, not pixels";
     error.clear();
-    EXPECT_FALSE(Image::LoadPng(notPng, &error));
+    EXPECT_FALSE(Bitmap::LoadPng(notPng, &error));
     EXPECT_FALSE(error.empty());
     std::filesystem::remove(notPng);
 
     error.clear();
-    EXPECT_FALSE(Image().SavePng(TempPath("empty.png"), &error));
+    EXPECT_FALSE(Bitmap().SavePng(TempPath("empty.png"), &error));
     EXPECT_FALSE(error.empty());
 }
 
-TEST(Image, GetAndSetOutsideAreHarmless) {
-    Image image(2, 2, {1, 2, 3, 4});
+TEST(Bitmap, GetAndSetOutsideAreHarmless) {
+    Bitmap image(2, 2, {1, 2, 3, 4});
     image.Set(-1, 0, {9, 9, 9, 9});
     image.Set(2, 1, {9, 9, 9, 9});
-    EXPECT_EQ(image, Image(2, 2, {1, 2, 3, 4}));
+    EXPECT_EQ(image, Bitmap(2, 2, {1, 2, 3, 4}));
     EXPECT_EQ(image.Get(0, 2), Pixel{});
-    EXPECT_TRUE(Image(-3, 4).empty());
+    EXPECT_TRUE(Bitmap(-3, 4).empty());
 }
 
-TEST(Image, SubImageKeepsItsSizeAndLeavesTheOutsideTransparent) {
-    const Image source = Pattern();
-    const Image inside = source.SubImage(1, 1, 3, 2);
+TEST(Bitmap, SubImageKeepsItsSizeAndLeavesTheOutsideTransparent) {
+    const Bitmap source = Pattern();
+    const Bitmap inside = source.SubImage(1, 1, 3, 2);
     ASSERT_EQ(inside.width(), 3);
     ASSERT_EQ(inside.height(), 2);
     EXPECT_EQ(inside.Get(0, 0), source.Get(1, 1));
     EXPECT_EQ(inside.Get(2, 1), source.Get(3, 2));
 
-    const Image straddling = source.SubImage(3, -1, 4, 3);  // two columns and one row outside
+    const Bitmap straddling = source.SubImage(3, -1, 4, 3);  // two columns and one row outside
     ASSERT_EQ(straddling.width(), 4);
     EXPECT_EQ(straddling.Get(0, 0), Pixel{});
     EXPECT_EQ(straddling.Get(0, 1), source.Get(3, 0));
@@ -88,7 +88,7 @@ struct BlendCase {
     Pixel expected;
 };
 
-TEST(Image, DrawCompositesSourceOverWithStraightAlpha) {
+TEST(Bitmap, DrawCompositesSourceOverWithStraightAlpha) {
     const BlendCase cases[] = {
         {"opaque replaces", {0, 0, 255, 255}, {255, 0, 0, 255}, 1.0f, {255, 0, 0, 255}},
         {"transparent leaves", {0, 0, 255, 255}, {255, 0, 0, 0}, 1.0f, {0, 0, 255, 255}},
@@ -99,8 +99,8 @@ TEST(Image, DrawCompositesSourceOverWithStraightAlpha) {
         {"half over half", {0, 0, 255, 128}, {255, 0, 0, 128}, 1.0f, {170, 0, 85, 192}},
     };
     for (const auto& c : cases) {
-        Image image(1, 1, c.under);
-        image.Draw(Image(1, 1, c.over), 0, 0, c.opacity);
+        Bitmap image(1, 1, c.under);
+        image.Draw(Bitmap(1, 1, c.over), 0, 0, c.opacity);
         const Pixel got = image.Get(0, 0);
         EXPECT_NEAR(got.r, c.expected.r, 1) << c.name;
         EXPECT_NEAR(got.g, c.expected.g, 1) << c.name;
@@ -109,20 +109,20 @@ TEST(Image, DrawCompositesSourceOverWithStraightAlpha) {
     }
 }
 
-TEST(Image, DrawClipsAtEveryEdge) {
+TEST(Bitmap, DrawClipsAtEveryEdge) {
     const Pixel red{255, 0, 0, 255}, clear{};
-    Image canvas(4, 4);
-    canvas.Draw(Image(3, 3, red), -2, -1);  // only its right column and lower two rows land
+    Bitmap canvas(4, 4);
+    canvas.Draw(Bitmap(3, 3, red), -2, -1);  // only its right column and lower two rows land
     EXPECT_EQ(canvas.Get(0, 0), red);
     EXPECT_EQ(canvas.Get(0, 1), red);
     EXPECT_EQ(canvas.Get(1, 0), clear);
     EXPECT_EQ(canvas.Get(0, 2), clear);
 
-    canvas.Draw(Image(3, 3, red), 3, 3);
+    canvas.Draw(Bitmap(3, 3, red), 3, 3);
     EXPECT_EQ(canvas.Get(3, 3), red);
     EXPECT_EQ(canvas.Get(2, 3), clear);
-    const Image before = canvas;
-    canvas.Draw(Image(3, 3, red), 10, -10);  // wholly outside
+    const Bitmap before = canvas;
+    canvas.Draw(Bitmap(3, 3, red), 10, -10);  // wholly outside
     EXPECT_EQ(canvas, before);
 }
 

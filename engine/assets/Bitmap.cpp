@@ -1,5 +1,5 @@
 // RGBA8 buffer operations; PNG files through SDL2_image.
-#include "engine/assets/Image.h"
+#include "engine/assets/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -39,19 +39,19 @@ Pixel Pixel::FromColor(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-Image::Image(int width, int height, Pixel fill)
+Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {
     if (pixels_.empty()) width_ = height_ = 0;
 }
 
-void Image::Fill(Pixel p) {
+void Bitmap::Fill(Pixel p) {
     std::fill(pixels_.begin(), pixels_.end(), p);
 }
 
-Image Image::SubImage(int x, int y, int w, int h) const {
-    Image out(w, h);
+Bitmap Bitmap::SubImage(int x, int y, int w, int h) const {
+    Bitmap out(w, h);
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + out.width_, width_), y1 = std::min(y + out.height_, height_);
     for (int sy = y0; sy < y1; ++sy) {
@@ -61,7 +61,7 @@ Image Image::SubImage(int x, int y, int w, int h) const {
     return out;
 }
 
-void Image::Draw(const Image& source, int x, int y, float opacity) {
+void Bitmap::Draw(const Bitmap& source, int x, int y, float opacity) {
     const int scale = static_cast<int>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
     if (scale == 0) return;
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -76,7 +76,7 @@ void Image::Draw(const Image& source, int x, int y, float opacity) {
     }
 }
 
-std::optional<Image> Image::LoadPng(const std::string& path, std::string* error) {
+std::optional<Bitmap> Bitmap::LoadPng(const std::string& path, std::string* error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         if (error) *error = "cannot read image " + path + ": " + IMG_GetError();
@@ -89,7 +89,7 @@ std::optional<Image> Image::LoadPng(const std::string& path, std::string* error)
         if (error) *error = "cannot convert image " + path + ": " + SDL_GetError();
         return std::nullopt;
     }
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int row = 0; row < image.height_; ++row) {
         std::memcpy(&image.pixels_[image.Index(0, row)],
@@ -101,7 +101,7 @@ std::optional<Image> Image::LoadPng(const std::string& path, std::string* error)
     return image;
 }
 
-bool Image::SavePng(const std::string& path, std::string* error) const {
+bool Bitmap::SavePng(const std::string& path, std::string* error) const {
     if (empty()) {
         if (error) *error = "cannot save an empty image to " + path;
         return false;
