@@ -59,6 +59,11 @@ struct Vec3 {
     static constexpr Vec3 One() { return {1, 1, 1}; }
 };
 
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    friend constexpr bool operator==(Vec4, Vec4) = default;
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend constexpr bool operator==(Color, Color) = default;

@@ -1,0 +1,39 @@
+// engine::Sprite: a rectangle of a texture with a pivot and a pixels-per-unit scale. Sprites come
+// from atlases ("sprite:Atlas/ItemAtlas#key"); several sprites share one texture. World objects draw
+// them at size / pixelsPerUnit world units; UI images draw them stretched over their rectangle and
+// take their pixel size as "native size".
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Bitmap.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Sprite : public Asset {
+public:
+    // `rect` is in texture pixels with the origin at the texture's top-left; `pivot` is normalised
+    // (0,0 = bottom-left of the sprite, 1,1 = top-right).
+    Sprite(std::shared_ptr<const Bitmap> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+
+    const std::shared_ptr<const Bitmap>& texture() const { return texture_; }
+    Rect rect() const { return rect_; }
+    Vec2 pivot() const { return pivot_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    Vec2 pixelSize() const { return {rect_.width, rect_.height}; }
+    // Size in world units.
+    Vec2 boundsSize() const { return Vec2{rect_.width, rect_.height} / pixelsPerUnit_; }
+    // Texture coordinates of the sprite's corners, normalised, v measured from the texture's bottom:
+    // {left, bottom, right, top}.
+    Vec4 outerUV() const;
+
+private:
+    std::shared_ptr<const Bitmap> texture_;
+    Rect rect_;
+    Vec2 pivot_;
+    float pixelsPerUnit_;
+};
+
+}  // namespace engine
