@@ -55,12 +55,12 @@ std::optional<engine::Rect> ParseSafeArea(std::string_view text) {
     return area;
 }
 
-CLI::Validator Check(bool (*valid)(const std::string&), std::string shape, std::string problem) {
+CLI::Validator Check(bool (*valid)(const std::string&), std::string problem) {
     return CLI::Validator(
         [valid, problem](std::string& value) {
             return valid(value) ? std::string() : problem + ": " + value;
         },
-        std::move(shape));
+        "");
 }
 
 }  // namespace
@@ -75,20 +75,25 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
     cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", o.seed, "Seed of the random generator, for reproducible runs");
     cli.add_option("--content", o.contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
-    cli.add_option("--data-dir", o.dataDir, "Folder for saved progress and settings (created when needed)");
+    cli.add_option("--data-dir", o.dataDir, "Folder for saved progress and settings (created when needed)")
+        ->type_name("DIR");
 
     std::string lang, window, safeArea;
     cli.add_option("--lang", lang,
                    "Language instead of the locale's: a code such as en, ja, ko, zh-CN, zh-TW")
-        ->check(Check([](const std::string& v) { return engine::ParseLanguageCode(v).has_value(); }, "CODE",
+        ->type_name("CODE")
+        ->check(Check([](const std::string& v) { return engine::ParseLanguageCode(v).has_value(); },
                       "not a known language"));
-    cli.add_option("--window", window, "Run in a window; the value sets the screen size (default 750x1334)")
+    cli.add_option("--window", window,
+                   "Run in a window; a value such as 1080x1920 sets the screen size in pixels")
         ->expected(0, 1)
         ->excludes(headless)
+        ->type_name("[WxH]")
         ->check(Check([](const std::string& v) { return v.empty() || ParseScreenSize(v).has_value(); },
-                      "[WxH]", "not a screen size WIDTHxHEIGHT"));
+                      "not a screen size WIDTHxHEIGHT"));
     cli.add_option("--safe-area", safeArea, "Safe area of the screen in pixels, origin bottom-left")
-        ->check(Check([](const std::string& v) { return ParseSafeArea(v).has_value(); }, "x,y,w,h",
+        ->type_name("x,y,w,h")
+        ->check(Check([](const std::string& v) { return ParseSafeArea(v).has_value(); },
                       "not a rectangle x,y,width,height with a positive size"));
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));

@@ -34,7 +34,7 @@ void PlatformServices::SetPersistentDataPath(std::string path) {
 }
 
 std::string PlatformServices::DefaultPersistentDataPath(const EnvironmentReader& getenv) {
-    // The base directory spec wants an absolute $XDG_DATA_HOME; a relative one is to be ignored.
+    // The XDG base-directory rules want an absolute $XDG_DATA_HOME; a relative one is ignored.
     const char* xdg = getenv("XDG_DATA_HOME");
     if (xdg && *xdg == '/') return (std::filesystem::path(xdg) / "latchkey").string();
     const char* home = getenv("HOME");

@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 43> kNames = {
+// One name per value, in value order; the size ties the table to the enumeration.
+constexpr std::array<std::string_view, static_cast<size_t>(SystemLanguage::Unknown) + 1> kNames = {
     "Afrikaans",
     "Arabic",
     "Basque",

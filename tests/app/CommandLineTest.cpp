@@ -3,9 +3,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/Screen.h"
+#include "tests/support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -23,6 +29,64 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(r.options.frames, 12);
     EXPECT_TRUE(r.options.seedGiven);
     EXPECT_EQ(r.options.seed, 99u);
+}
+
+TEST(CommandLine, ReadsTheDeviceSettings) {
+    using engine::SystemLanguage;
+    struct Case {
+        std::vector<std::string> args;
+        std::function<bool(const Options&)> holds;
+    };
+    const Case cases[] = {
+        {{"--data-dir", "/tmp/saves"}, [](const Options& o) { return o.dataDir == "/tmp/saves"; }},
+        {{"--lang", "ja"}, [](const Options& o) { return o.language == SystemLanguage::Japanese; }},
+        {{"--lang", "zh-TW"},
+         [](const Options& o) { return o.language == SystemLanguage::ChineseTraditional; }},
+        {{"--lang", "zh_CN"},
+         [](const Options& o) { return o.language == SystemLanguage::ChineseSimplified; }},
+        {{}, [](const Options& o) { return !o.language && !o.window && !o.screenSize && !o.safeArea; }},
+        {{"--window"}, [](const Options& o) { return o.window && !o.screenSize; }},
+        {{"--window", "--seed", "3"},
+         [](const Options& o) { return o.window && !o.screenSize && o.seed == 3; }},
+        {{"--window", "1080x1920"},
+         [](const Options& o) {
+             return o.window && o.screenSize == ScreenSize{1080, 1920};
+         }},
+        {{"--window=640x480"},
+         [](const Options& o) {
+             return o.screenSize == ScreenSize{640, 480};
+         }},
+        {{"--safe-area", "0,68,750,1200"},
+         [](const Options& o) {
+             return o.safeArea == engine::Rect{0, 68, 750, 1200};
+         }},
+        {{"--safe-area", "0.5,0,749.5,1334"},
+         [](const Options& o) {
+             return o.safeArea == engine::Rect{0.5f, 0, 749.5f, 1334};
+         }},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        ParseResult r = Parse(c.args, nullptr, &err);
+        std::string shown = c.args.empty() ? "(none)" : c.args[0] + " " + c.args.back();
+        ASSERT_FALSE(r.exitCode) << shown << ": " << err;
+        EXPECT_TRUE(c.holds(r.options)) << shown;
+    }
+}
+
+TEST(CommandLine, DeviceSettingsReachTheEngine) {
+    engine::testing::TempFolder folder;
+    std::string dataDir = (folder.path() / "saves").string();
+    ParseResult r = Parse(
+        {"--data-dir", dataDir, "--lang", "ko", "--window", "1080x1920", "--safe-area", "0,90,1080,1740"});
+    ASSERT_FALSE(r.exitCode);
+    engine::Engine engine;
+    ApplyPlatformOptions(r.options, engine.platform());
+    EXPECT_EQ(engine::Application::systemLanguage(), engine::SystemLanguage::Korean);
+    EXPECT_EQ(engine::Screen::width(), 1080);
+    EXPECT_EQ(engine::Screen::height(), 1920);
+    EXPECT_EQ(engine::Screen::safeArea(), (engine::Rect{0, 90, 1080, 1740}));
+    EXPECT_EQ(engine::Application::persistentDataPath(), dataDir);
 }
 
 TEST(CommandLine, HelpAndVersionExitAtOnceWithZero) {
@@ -44,12 +108,32 @@ TEST(CommandLine, BadInputIsAnErrorNamingTheOption) {
         std::vector<std::string> args;
         std::string mention;
     };
-    for (const Case& c : {Case{{"--frames", "many"}, "--frames"}, Case{{"--frames", "-3"}, "--frames"},
+    for (const Case& c : {Case{{"--frames", "many"}, "--frames"},
+                          Case{{"--frames", "-3"}, "--frames"},
                           Case{{"--no-such-flag"}, "--no-such-flag"},
-                          Case{{"--content", "/no/such/folder"}, "/no/such/folder"}}) {
+                          Case{{"--content", "/no/such/folder"}, "/no/such/folder"},
+                          Case{{"--lang", "klingon"}, "--lang"},
+                          Case{{"--lang", ""}, "--lang"},
+                          Case{{"--window", "750"}, "--window"},
+                          Case{{"--window", "750x"}, "--window"},
+                          Case{{"--window", "x1334"}, "--window"},
+                          Case{{"--window", "0x1334"}, "--window"},
+                          Case{{"--window", "750x1334x2"}, "--window"},
+                          Case{{"--window", "+750x1334"}, "--window"},
+                          Case{{"--window", "750X1334"}, "--window"},
+                          Case{{"--window", "750x 1334"}, "--window"},
+                          Case{{"--window", "99999x99999"}, "--window"},
+                          Case{{"--headless", "--window"}, "--window"},
+                          Case{{"--safe-area", "0,0,750"}, "--safe-area"},
+                          Case{{"--safe-area", "0,0,750,1334,1"}, "--safe-area"},
+                          Case{{"--safe-area", "0,0,750,x"}, "--safe-area"},
+                          Case{{"--safe-area", "0,0,0,1334"}, "--safe-area"},
+                          Case{{"--safe-area", "-1,0,750,1334"}, "--safe-area"},
+                          Case{{"--safe-area", "0,0,nan,1334"}, "--safe-area"},
+                          Case{{"--safe-area", "0,,750,1334"}, "--safe-area"}}) {
         std::string err;
         ParseResult r = Parse(c.args, nullptr, &err);
-        ASSERT_TRUE(r.exitCode) << c.args[0];
+        ASSERT_TRUE(r.exitCode) << c.args[0] << " " << c.args.back();
         EXPECT_NE(*r.exitCode, 0);
         EXPECT_NE(err.find(c.mention), std::string::npos) << err;
     }
@@ -57,6 +141,9 @@ TEST(CommandLine, BadInputIsAnErrorNamingTheOption) {
 
 TEST(Program, RunsHeadlessForTheGivenFramesAndExitsZero) {
     std::string command = std::string(LATCHKEY_PROGRAM) + " --headless --frames 30 --seed 7";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    engine::testing::TempFolder folder;
+    command += " --lang ja --data-dir " + folder.path().string() + " --safe-area 0,60,750,1274";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -1,9 +1,9 @@
 // mkdtemp picks a name no other test process (ctest runs them in parallel) can be using.
 #include "tests/support/TempFolder.h"
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -11,9 +11,9 @@ namespace engine::testing {
 
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "latchkey-test-XXXXXX").string();
+    // Thrown, not just reported: going on would let the test write into the real data folder.
     if (::mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
-        return;
+        throw std::runtime_error("cannot create a temporary folder " + pattern);
     }
     path_ = pattern;
 }

@@ -1,0 +1,151 @@
+// Prefs: typed values that survive a restart (a fresh engine reading the same folder), tolerant
+// loading of damaged files, and failed writes that keep the change in memory.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/Prefs.h"
+#include "tests/support/World.h"
+
+namespace engine::testing {
+namespace {
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// A second engine on the same folder, as the next start of the game would be.
+struct Restarted {
+    explicit Restarted(const std::filesystem::path& folder) {
+        engine.platform().SetPersistentDataPath(folder);
+    }
+    Engine engine;
+};
+
+TEST(Prefs, ValuesOfEachTypeSurviveARestart) {
+    World world;
+    Prefs::SetInt("_FirstEnterLevel", 1);
+    Prefs::SetInt("negative", -42);
+    Prefs::SetFloat("_Volume", 0.35f);
+    Prefs::SetFloat("whole", 2.0f);  // a whole float must come back a float, not an int
+    Prefs::SetString("name", "Zoë \"quoted\" \\ 日本");
+    Prefs::SetString("empty", "");
+    Prefs::SetInt("deleted", 5);
+    Prefs::DeleteKey("deleted");
+
+    Restarted next(world.dataDir());
+    EXPECT_EQ(Prefs::GetInt("_FirstEnterLevel"), 1);
+    EXPECT_EQ(Prefs::GetInt("negative"), -42);
+    EXPECT_EQ(Prefs::GetFloat("_Volume"), 0.35f);
+    EXPECT_EQ(Prefs::GetFloat("whole", -1.0f), 2.0f);
+    EXPECT_EQ(Prefs::GetString("name"), "Zoë \"quoted\" \\ 日本");
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+    EXPECT_FALSE(Prefs::HasKey("deleted"));
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 0u);
+}
+
+TEST(Prefs, AKeyReadAsAnotherTypeGivesTheDefault) {
+    World world;
+    Prefs::SetInt("i", 3);
+    Prefs::SetFloat("f", 1.5f);
+    Prefs::SetString("s", "7");
+
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetString("i", "none"), "none");
+    EXPECT_EQ(Prefs::GetInt("missing", 9), 9);
+    EXPECT_EQ(Prefs::GetInt("missing"), 0);
+    EXPECT_TRUE(Prefs::HasKey("f"));
+
+    Prefs::SetFloat("i", 0.5f);  // setting with another type changes the key's type
+    EXPECT_EQ(Prefs::GetInt("i", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("i"), 0.5f);
+}
+
+TEST(Prefs, DeleteAllEmptiesTheFileToo) {
+    World world;
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "x");
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+
+    Restarted next(world.dataDir());
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("b"));
+}
+
+TEST(Prefs, ADamagedFileIsLoggedAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    for (const Case& c : {Case{"garbage", "{\"a\": 1, \"b\": "}, Case{"empty", ""},
+                          Case{"binary", "\x01\xff\xfe"}, Case{"array", "[1, 2, 3]"}, Case{"number", "42"}}) {
+        World world;
+        WriteText(world.dataDir() / "prefs.json", c.text);
+
+        EXPECT_FALSE(Prefs::HasKey("a")) << c.what;
+        EXPECT_EQ(Prefs::GetInt("a", 5), 5) << c.what;
+        EXPECT_TRUE(world.log().Contains("prefs.json", LogLevel::Warning)) << c.what;
+
+        Prefs::SetInt("a", 2);  // the next change replaces the damaged file
+        Restarted next(world.dataDir());
+        EXPECT_EQ(Prefs::GetInt("a"), 2) << c.what;
+    }
+}
+
+TEST(Prefs, EntriesOfOtherTypesAreDroppedOneByOne) {
+    World world;
+    WriteText(world.dataDir() / "prefs.json",
+              R"({"good": 3, "flag": true, "list": [1], "none": null, "huge": 99999999999, "f": 0.25})");
+    EXPECT_EQ(Prefs::GetInt("good"), 3);
+    EXPECT_EQ(Prefs::GetFloat("f"), 0.25f);
+    for (const char* dropped : {"flag", "list", "none", "huge"}) {
+        EXPECT_FALSE(Prefs::HasKey(dropped)) << dropped;
+        EXPECT_TRUE(world.log().Contains(std::string("\"") + dropped + "\"", LogLevel::Warning)) << dropped;
+    }
+}
+
+TEST(Prefs, AMissingFileIsAFirstRunNotAWarning) {
+    World world;
+    EXPECT_FALSE(Prefs::HasKey("_Volume"));
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 0u);
+}
+
+TEST(Prefs, NonFiniteFloatsAreRefused) {
+    World world;
+    Prefs::SetFloat("v", 1.0f);
+    Prefs::SetFloat("v", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("w", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Prefs::GetFloat("v"), 1.0f);
+    EXPECT_FALSE(Prefs::HasKey("w"));
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 2u);
+}
+
+TEST(Prefs, AFailedWriteKeepsTheChangeAndSaveRetriesIt) {
+    World world;
+    // The data folder is a plain file: nothing can be written under it.
+    std::filesystem::path blocked = world.dataDir() / "blocked";
+    WriteText(blocked, "not a folder");
+    world.engine().platform().SetPersistentDataPath(blocked.string());
+
+    Prefs::SetInt("level", 4);
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+    EXPECT_TRUE(world.log().Contains("prefs.json", LogLevel::Error));
+
+    // Once the place is writable again, Save writes what was kept.
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    Prefs::Save();
+    Restarted next(blocked);
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+}
+
+}  // namespace
+}  // namespace engine::testing
