@@ -122,7 +122,7 @@ const char* KindName(ZVJsonKind kind) {
 
 }  // namespace
 
-const std::string SaveHelper::mKey = LATCHKEY_CIPHER_KEY;
+constinit const std::string_view SaveHelper::mKey = LATCHKEY_CIPHER_KEY;
 
 bool SaveHelper::SaveData(const std::string& fileName, std::string_view json) {
     if (!nlohmann::json::accept(json)) {

@@ -18,7 +18,8 @@ enum class ZVJsonKind { Any, Object, Array };
 
 class SaveHelper {
 public:
-    static const std::string mKey;
+    // A constant, set up before any code runs: safe to read from anywhere.
+    static const std::string_view mKey;
 
     // Writes `json` enciphered with mKey; false (logged, the old file untouched) when `json` is not
     // JSON or the file cannot be written.

@@ -117,20 +117,20 @@ void ZVSchedule::addSchedule(const ZVLoopHandler& handler, const void* target, f
     m_isSort = true;
 }
 
-ZVBasicSchedule* ZVSchedule::liveSchedule(const ZVLoopHandler& handler, const void* target) const {
-    auto found = m_Alls.find(target);
-    if (found == m_Alls.end()) return nullptr;
-    const int index = findSchedule(found->second, handler);
-    if (index < 0) return nullptr;
-    ZVBasicSchedule* schedule = found->second[static_cast<std::size_t>(index)];
-    return schedule->m_isDirty ? nullptr : schedule;
-}
-
-const ZVBasicSchedule* ZVSchedule::FindSchedule(const ZVLoopHandler& handler, const void* target) const {
+ZVBasicSchedule* ZVSchedule::registered(const ZVLoopHandler& handler, const void* target) const {
     auto found = m_Alls.find(target);
     if (found == m_Alls.end()) return nullptr;
     const int index = findSchedule(found->second, handler);
     return index < 0 ? nullptr : found->second[static_cast<std::size_t>(index)];
+}
+
+ZVBasicSchedule* ZVSchedule::liveSchedule(const ZVLoopHandler& handler, const void* target) const {
+    ZVBasicSchedule* schedule = registered(handler, target);
+    return schedule != nullptr && !schedule->m_isDirty ? schedule : nullptr;
+}
+
+const ZVBasicSchedule* ZVSchedule::FindSchedule(const ZVLoopHandler& handler, const void* target) const {
+    return registered(handler, target);
 }
 
 void ZVSchedule::PauseShcedule(const ZVLoopHandler& handler, const void* target) {

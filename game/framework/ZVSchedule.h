@@ -60,6 +60,7 @@ private:
 
     void addSchedule(const ZVLoopHandler& handler, const void* target, float interval, float delay,
                      int repeat, int priority, bool pasued, ZVScheduleType type);
+    ZVBasicSchedule* registered(const ZVLoopHandler& handler, const void* target) const;
     ZVBasicSchedule* liveSchedule(const ZVLoopHandler& handler, const void* target) const;
     void markForRemoval(ZVBasicSchedule& schedule);
     void purge();

@@ -50,7 +50,7 @@ std::string Quoted(const std::string& path) {
 int main(int argc, char** argv) {
     std::string mode;
     std::string cipher;
-    std::string key = Zelvo::SaveHelper::mKey;
+    std::string key(Zelvo::SaveHelper::mKey);
     std::string input;
     std::string output;
 

@@ -68,7 +68,7 @@ struct UnreadableCase {
     ZVJsonKind expected;
 };
 
-std::string Enciphered(const std::string& plain, const std::string& key = SaveHelper::mKey) {
+std::string Enciphered(const std::string& plain, std::string_view key = SaveHelper::mKey) {
     return *SaveHelper::RijndaelEncrypt(plain, key);
 }
 
