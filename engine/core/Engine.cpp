@@ -11,6 +11,25 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+
+struct ModuleEntry {
+    std::string name;
+    void (*init)(Engine&);
+};
+std::vector<ModuleEntry>& Modules() {
+    static std::vector<ModuleEntry> modules;
+    return modules;
+}
+}  // namespace
+
+void Engine::RegisterModule(std::string name, void (*init)(Engine&)) {
+    for (auto& module : Modules()) {
+        if (module.name == name) {
+            module.init = init;
+            return;
+        }
+    }
+    Modules().push_back({std::move(name), init});
 }
 
 Engine::Engine()
@@ -18,6 +37,7 @@ Engine::Engine()
       platform_(std::make_unique<PlatformServices>()),
       scene_(std::make_unique<Scene>(*this)) {
     gCurrent = this;
+    for (const auto& module : Modules()) module.init(*this);
 }
 
 Engine::~Engine() {

@@ -70,6 +70,11 @@ public:
         return *static_cast<T*>(it->second.get());
     }
 
+    // Engine modules: each registered module's init runs for every engine made afterwards, in the
+    // engine's constructor (input, the event system, physics, tweens install their hooks there).
+    // Registration is idempotent by name; it happens at start-up, before engines are made.
+    static void RegisterModule(std::string name, void (*init)(Engine&));
+
     // Subsystems (input, events, physics, tweens, renderer) join the frame here.
     using HookId = int;
     HookId AddPhaseHook(FramePhase phase, std::string name, std::function<void()> hook);

@@ -62,19 +62,19 @@ void Transform::set_localRotation(Quat rotation) {
 }
 
 Affine Transform::localToWorld() const {
-    Affine local = Affine::TRS(localPosition_, localRotation_, localScale_);
+    Affine local = Affine::TRS(localPosition(), localRotation_, localScale_);
     Transform* p = parent();
     return p ? p->localToWorld() * local : local;
 }
 
 Vec3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return p ? p->TransformPoint(localPosition()) : localPosition();
 }
 
 void Transform::set_position(Vec3 position) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(position) : position;
+    set_localPosition(p ? p->InverseTransformPoint(position) : position);
 }
 
 Quat Transform::rotation() const {

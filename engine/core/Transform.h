@@ -27,8 +27,9 @@ public:
     Transform(const Transform& other) = default;
 
     // Local values, relative to the parent.
-    Vec3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vec3 position) { localPosition_ = position; }
+    // Virtual: a rectangle transform derives its position from anchors in its parent's rectangle.
+    virtual Vec3 localPosition() const { return localPosition_; }
+    virtual void set_localPosition(Vec3 position) { localPosition_ = position; }
     Vec3 localEulerAngles() const { return localEuler_; }
     void set_localEulerAngles(Vec3 degrees);
     Quat localRotation() const { return localRotation_; }
@@ -72,8 +73,10 @@ public:
 
     std::string TypeName() const override { return "Transform"; }
 
-private:
+protected:
     Vec3 localPosition_{};
+
+private:
     Vec3 localEuler_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

@@ -1,15 +1,25 @@
 // Setup and frame stepping for the headless test world.
 #include "tests/support/World.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/Resources.h"
+#include "engine/platform/Camera.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine::testing {
 
-World::World(double delta) : delta_(delta) {
+World::Registration::Registration() {
     RegisterEngineTypes();
     RegisterEngineAssetKinds();
+}
+
+World::World(double delta) : delta_(delta) {
     Resources::SetContentRoot(FixtureContent());
     engine_.platform().SetPersistentDataPath(dataDir_.path().string());
     // A test's outcome must not depend on the locale of the machine that runs it.
@@ -21,6 +31,59 @@ std::filesystem::path World::FixtureContent() {
 }
 
 std::filesystem::path World::ShippedContent() { return std::filesystem::path(LATCHKEY_SOURCE_DIR) / "content"; }
+
+void World::Press(Vec2 p) {
+    Input::QueuePointer({PointerEvent::Kind::Move, p, 0});
+    Input::QueuePointer({PointerEvent::Kind::Down, p, 0});
+    Step();
+}
+
+void World::Release(Vec2 p) {
+    Input::QueuePointer({PointerEvent::Kind::Up, p, 0});
+    Step();
+}
+
+void World::MoveTo(Vec2 p) {
+    Input::QueuePointer({PointerEvent::Kind::Move, p, 0});
+    Step();
+}
+
+void World::Tap(Vec2 p) {
+    Press(p);
+    Release(p);
+}
+
+void World::Drag(Vec2 from, Vec2 to, int steps) {
+    Press(from);
+    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Release(to);
+}
+
+Vec2 World::ScreenPointOf(const GameObject* object) {
+    if (!object) return {};
+    if (auto* rect = dynamic_cast<const RectTransform*>(object->transform())) {
+        Vec3 corners[4];
+        rect->GetWorldCorners(corners);
+        Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        const Canvas* canvas = nullptr;
+        for (const GameObject* o = object; o && !canvas; o = o->parent()) canvas = o->GetComponent<Canvas>();
+        return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
+    }
+    Camera* camera = Camera::main();
+    Vec3 world = object->transform()->position();
+    if (!camera) return {world.x, world.y};
+    Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+void World::TapObject(std::string_view path) {
+    GameObject* object = GameObject::Find(path);
+    if (!object) {
+        ADD_FAILURE() << "TapObject: no active object \"" << path << "\"";
+        return;
+    }
+    Tap(ScreenPointOf(object));
+}
 
 void World::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_.Tick(delta_);

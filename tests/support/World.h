@@ -29,12 +29,29 @@ public:
     void StepSeconds(double seconds);
     double delta() const { return delta_; }
 
+    // The pointer, through the real input queue and event system. Points are screen pixels with the
+    // origin bottom-left; each call runs the frames it needs.
+    void Tap(Vec2 screenPoint);
+    void Press(Vec2 screenPoint);
+    void Release(Vec2 screenPoint);
+    void MoveTo(Vec2 screenPoint);  // one frame
+    // Press at `from`, move to `to` in `steps` frames, release there.
+    void Drag(Vec2 from, Vec2 to, int steps = 10);
+    // Where an object is on screen: the centre of a UI rectangle, or a world object's position.
+    static Vec2 ScreenPointOf(const GameObject* object);
+    // Taps the object found by path (a logged test failure when it is missing or inactive).
+    void TapObject(std::string_view path);
+
     // The folder of test content files, and the shipped content/ folder.
     static std::filesystem::path FixtureContent();
     static std::filesystem::path ShippedContent();
 
 private:
     double delta_;
+    // Registers the engine's types, asset kinds and modules before the engine is made.
+    struct Registration {
+        Registration();
+    } registration_;
     Debug::Capture log_;
     TempFolder dataDir_;  // outlives the engine, whose teardown may still write prefs
     Engine engine_;
