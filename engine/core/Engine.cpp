@@ -17,6 +17,8 @@ Engine::Engine() : previous_(gCurrent), scene_(std::make_unique<Scene>(*this)) {
 Engine::~Engine() {
     scene_->Clear();
     scene_.reset();
+    // Newest first: a subsystem may lean on one made before it.
+    while (!subsystems_.empty()) subsystems_.pop_back();
     gCurrent = previous_;
 }
 

@@ -19,6 +19,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -30,6 +34,13 @@
 namespace engine {
 
 enum class FramePhase { Input, Events, Physics, Tweens, Render };
+
+// State that a layer above core keeps per engine (the physics world, later the event system). It is
+// made on first use and destroyed with its engine after the scene, so teardown can still reach it.
+class EngineSubsystem {
+public:
+    virtual ~EngineSubsystem() = default;
+};
 
 class Engine {
 public:
@@ -57,6 +68,12 @@ public:
     HookId AddPhaseHook(FramePhase phase, std::string name, std::function<void()> hook);
     void RemovePhaseHook(HookId id);
 
+    // The subsystem of class T, made as T(engine) on first use; FindSubsystem does not make one.
+    template <typename T>
+    T& GetSubsystem();
+    template <typename T>
+    T* FindSubsystem() const;
+
     // Asks the front end to stop after this frame (Application.Quit).
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -79,7 +96,26 @@ private:
     std::vector<PhaseHook> hooks_;
     HookId nextHookId_ = 1;
     bool quitRequested_ = false;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSubsystem>>> subsystems_;
     std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest still exists
 };
+
+template <typename T>
+T* Engine::FindSubsystem() const {
+    for (const auto& [type, subsystem] : subsystems_) {
+        if (type == typeid(T)) return static_cast<T*>(subsystem.get());
+    }
+    return nullptr;
+}
+
+template <typename T>
+T& Engine::GetSubsystem() {
+    static_assert(std::is_base_of_v<EngineSubsystem, T>, "GetSubsystem takes an EngineSubsystem class");
+    if (T* found = FindSubsystem<T>()) return *found;
+    auto made = std::make_unique<T>(*this);
+    T& subsystem = *made;
+    subsystems_.emplace_back(typeid(T), std::move(made));
+    return subsystem;
+}
 
 }  // namespace engine
