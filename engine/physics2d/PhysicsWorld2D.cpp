@@ -1,0 +1,258 @@
+// The contact step (broad phase, exact overlap, entry and exit delivery) and point queries.
+#include "engine/physics2d/PhysicsWorld2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t PairKey(int a, int b) {
+    auto low = static_cast<uint32_t>(std::min(a, b)), high = static_cast<uint32_t>(std::max(a, b));
+    return (static_cast<uint64_t>(low) << 32) | high;
+}
+
+using TriggerHook = void (TriggerHandler2D::*)(Collider2D&);
+
+void CallTriggerHook(Behaviour& behaviour, TriggerHandler2D& handler, TriggerHook hook, const char* hookName,
+                     Collider2D& other) {
+    try {
+        (handler.*hook)(other);
+    } catch (const std::exception& e) {
+        GameObject* object = behaviour.gameObject();
+        Debug::LogError(Str("exception in ", object ? object->name() : std::string("?"), "/",
+                            behaviour.TypeName(), ".", hookName, ": ", e.what()));
+    } catch (...) {
+        GameObject* object = behaviour.gameObject();
+        Debug::LogError(Str("exception in ", object ? object->name() : std::string("?"), "/",
+                            behaviour.TypeName(), ".", hookName, ": unknown exception"));
+    }
+}
+
+// Sibling indices from the scene root down, then the component's index: later means drawn later.
+std::vector<int> DrawOrderKey(const Collider2D& collider) {
+    std::vector<int> key;
+    for (const GameObject* object = collider.gameObject(); object; object = object->parent()) {
+        key.push_back(object->siblingIndex());
+    }
+    std::reverse(key.begin(), key.end());
+    const auto& components = collider.gameObject()->components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (components[i].get() == &collider) key.push_back(static_cast<int>(i));
+    }
+    return key;
+}
+
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D(Engine& engine)
+    : engine_(engine),
+      hook_(engine.AddPhaseHook(FramePhase::Physics, "Physics2D contacts", [this] { StepContacts(); })) {}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    engine_.RemovePhaseHook(hook_);
+    for (Collider2D* collider : colliders_) {
+        collider->world_ = nullptr;
+        collider->slot_ = -1;
+    }
+}
+
+void PhysicsWorld2D::Register(Collider2D& collider) {
+    collider.world_ = this;
+    collider.slot_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld2D::Unregister(Collider2D& collider) {
+    if (collider.world_ != this) return;
+    // Swap-remove: the step works on its own snapshot, so the list may change under callbacks.
+    auto slot = static_cast<size_t>(collider.slot_);
+    colliders_[slot] = colliders_.back();
+    colliders_[slot]->slot_ = static_cast<int>(slot);
+    colliders_.pop_back();
+    collider.world_ = nullptr;
+    collider.slot_ = -1;
+
+    // Matched by id: from the destructor the collider's handles already read null.
+    int id = collider.GetInstanceID();
+    ++delivering_;
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        auto low = static_cast<int>(contacts_[i].key >> 32),
+             high = static_cast<int>(contacts_[i].key & 0xffffffffu);
+        if (!contacts_[i].ended && (low == id || high == id)) EndContact(i);
+    }
+    --delivering_;
+    Purge();
+}
+
+void PhysicsWorld2D::StepContacts() {
+    if (stepping_ || delivering_ > 0) {
+        Debug::LogWarning("Physics2D: contact step asked for from inside a trigger callback; skipped");
+        return;
+    }
+    stepping_ = true;
+    Purge();
+    FindPairs();
+
+    // Merge the touching pairs with the contacts of the last step (both sorted by key).
+    merged_.clear();
+    exiting_.clear();
+    entering_.clear();
+    size_t c = 0, p = 0;
+    while (c < contacts_.size() || p < pairs_.size()) {
+        if (p == pairs_.size() || (c < contacts_.size() && contacts_[c].key < pairs_[p].key)) {
+            exiting_.push_back(merged_.size());
+            merged_.push_back(std::move(contacts_[c++]));
+        } else if (c == contacts_.size() || pairs_[p].key < contacts_[c].key) {
+            entering_.push_back(merged_.size());
+            merged_.push_back(Contact{pairs_[p].key, pairs_[p].first, pairs_[p].second});
+            ++p;
+        } else {
+            merged_.push_back(std::move(contacts_[c++]));
+            ++p;
+        }
+    }
+    contacts_.swap(merged_);
+    merged_.clear();
+
+    // From here on callbacks run: no contact is added or removed until the purge.
+    ++delivering_;
+    for (size_t index : exiting_) EndContact(index);
+    for (size_t index : entering_) DeliverEntry(index);
+    --delivering_;
+    stepping_ = false;
+    Purge();
+}
+
+void PhysicsWorld2D::FindPairs() {
+    // Snapshot every collider's world shape; the scratch entries keep their buffers between steps.
+    if (entries_.size() < colliders_.size()) entries_.resize(colliders_.size());
+    order_.clear();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D* collider = colliders_[i];
+        Entry& entry = entries_[i];
+        entry.collider = collider;
+        entry.object = collider->gameObject();
+        entry.id = collider->GetInstanceID();
+        entry.trigger = collider->isTrigger();
+        collider->GetWorldShape(entry.shape);
+        if (!entry.shape.empty()) order_.push_back(static_cast<uint32_t>(i));
+    }
+
+    // Sort and sweep on x: only pairs whose x spans overlap get a closer look.
+    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+        return entries_[a].shape.bounds().min.x < entries_[b].shape.bounds().min.x;
+    });
+    pairs_.clear();
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Entry& a = entries_[order_[i]];
+        const Bounds2D& boundsA = a.shape.bounds();
+        for (size_t j = i + 1; j < order_.size(); ++j) {
+            const Entry& b = entries_[order_[j]];
+            const Bounds2D& boundsB = b.shape.bounds();
+            if (boundsB.min.x > boundsA.max.x) break;
+            if (!(a.trigger || b.trigger) || a.object == b.object) continue;
+            if (boundsB.min.y > boundsA.max.y || boundsA.min.y > boundsB.max.y) continue;
+            if (!Shape2D::Overlap(a.shape, b.shape)) continue;
+            bool aFirst = a.id < b.id;
+            pairs_.push_back(
+                {PairKey(a.id, b.id), aFirst ? a.collider : b.collider, aFirst ? b.collider : a.collider});
+        }
+    }
+    std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld2D::EndContact(size_t index) {
+    Contact& contact = contacts_[index];
+    if (contact.ended) return;
+    contact.ended = true;
+    // Local copies: the calls below may end other contacts, which touches the list but never moves it.
+    std::vector<Told> told = std::move(contact.told);
+    Ref<Collider2D> first = contact.first, second = contact.second;
+    for (const Told& entry : told) {
+        Behaviour* behaviour = entry.behaviour.get();
+        Collider2D* other = entry.onFirst ? second.get() : first.get();
+        if (!behaviour || !other) continue;
+        CallTriggerHook(*behaviour, *entry.handler, &TriggerHandler2D::OnTriggerExit2D, "OnTriggerExit2D",
+                        *other);
+    }
+}
+
+void PhysicsWorld2D::DeliverEntry(size_t index) {
+    Ref<Collider2D> first = contacts_[index].first, second = contacts_[index].second;
+    if (contacts_[index].ended || !first || !second) return;
+
+    // Gather the handlers of both objects before calling any, so the list cannot change under the calls.
+    std::vector<Told> handlers;
+    for (bool onFirst : {true, false}) {
+        const GameObject* object = (onFirst ? first : second)->gameObject();
+        for (const auto& component : object->components()) {
+            auto* handler = dynamic_cast<TriggerHandler2D*>(component.get());
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            if (handler && behaviour && !behaviour->IsDestroyed())
+                handlers.push_back({behaviour, handler, onFirst});
+        }
+    }
+    for (const Told& entry : handlers) {
+        if (contacts_[index].ended) return;
+        Behaviour* behaviour = entry.behaviour.get();
+        Collider2D* other = entry.onFirst ? second.get() : first.get();
+        if (!behaviour || !other) continue;
+        if (!behaviour->enabled()) continue;
+        // Noted before the call: if the call ends the contact, this handler hears the exit too.
+        contacts_[index].told.push_back(entry);
+        CallTriggerHook(*behaviour, *entry.handler, &TriggerHandler2D::OnTriggerEnter2D, "OnTriggerEnter2D",
+                        *other);
+    }
+}
+
+void PhysicsWorld2D::Purge() {
+    if (delivering_ > 0 || stepping_) return;
+    std::erase_if(contacts_, [](const Contact& contact) { return contact.ended; });
+}
+
+size_t PhysicsWorld2D::contactCount() const {
+    return static_cast<size_t>(std::count_if(contacts_.begin(), contacts_.end(),
+                                             [](const Contact& contact) { return !contact.ended; }));
+}
+
+bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    uint64_t key = PairKey(a.GetInstanceID(), b.GetInstanceID());
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Contact& contact, uint64_t k) { return contact.key < k; });
+    return it != contacts_.end() && it->key == key && !it->ended;
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point) const {
+    struct Hit {
+        Collider2D* collider;
+        float z;
+        std::vector<int> drawOrder;
+    };
+    std::vector<Hit> hits;
+    Shape2D shape;
+    for (Collider2D* collider : colliders_) {
+        if (!collider->isActiveAndEnabled()) continue;
+        collider->GetWorldShape(shape);
+        if (!shape.Contains(point)) continue;
+        float z = collider->transform()->position().z;
+        hits.push_back({collider, std::isnan(z) ? 0.0f : z, DrawOrderKey(*collider)});
+    }
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.z != b.z) return a.z < b.z;
+        return a.drawOrder > b.drawOrder;
+    });
+    std::vector<Collider2D*> out;
+    out.reserve(hits.size());
+    for (const Hit& hit : hits) out.push_back(hit.collider);
+    return out;
+}
+
+}  // namespace engine
