@@ -36,18 +36,20 @@ void CallTriggerHook(Behaviour& behaviour, TriggerHandler2D& handler, TriggerHoo
     }
 }
 
-// Sibling indices from the scene root down, then the component's index: later means drawn later.
-std::vector<int> DrawOrderKey(const Collider2D& collider) {
-    std::vector<int> key;
-    for (const GameObject* object = collider.gameObject(); object; object = object->parent()) {
-        key.push_back(object->siblingIndex());
-    }
-    std::reverse(key.begin(), key.end());
+// Sibling indices from the scene root down: a later path is drawn later, a child after its parent.
+std::vector<int> HierarchyPath(const GameObject& object) {
+    std::vector<int> path;
+    for (const GameObject* at = &object; at; at = at->parent()) path.push_back(at->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+int ComponentIndex(const Collider2D& collider) {
     const auto& components = collider.gameObject()->components();
     for (size_t i = 0; i < components.size(); ++i) {
-        if (components[i].get() == &collider) key.push_back(static_cast<int>(i));
+        if (components[i].get() == &collider) return static_cast<int>(i);
     }
-    return key;
+    return 0;
 }
 
 }  // namespace
@@ -234,7 +236,8 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point) const {
     struct Hit {
         Collider2D* collider;
         float z;
-        std::vector<int> drawOrder;
+        std::vector<int> path;
+        int component;
     };
     std::vector<Hit> hits;
     Shape2D shape;
@@ -243,11 +246,13 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point) const {
         collider->GetWorldShape(shape);
         if (!shape.Contains(point)) continue;
         float z = collider->transform()->position().z;
-        hits.push_back({collider, std::isnan(z) ? 0.0f : z, DrawOrderKey(*collider)});
+        hits.push_back({collider, std::isnan(z) ? 0.0f : z, HierarchyPath(*collider->gameObject()),
+                        ComponentIndex(*collider)});
     }
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.z != b.z) return a.z < b.z;
-        return a.drawOrder > b.drawOrder;
+        if (a.path != b.path) return a.path > b.path;
+        return a.component > b.component;
     });
     std::vector<Collider2D*> out;
     out.reserve(hits.size());
