@@ -136,36 +136,45 @@ void PhysicsWorld2D::StepContacts() {
 void PhysicsWorld2D::FindPairs() {
     // Snapshot every collider's world shape; the scratch entries keep their buffers between steps.
     if (entries_.size() < colliders_.size()) entries_.resize(colliders_.size());
-    order_.clear();
+    proxies_.clear();
+    Bounds2D all;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* collider = colliders_[i];
         Entry& entry = entries_[i];
         entry.collider = collider;
-        entry.object = collider->gameObject();
         entry.id = collider->GetInstanceID();
-        entry.trigger = collider->isTrigger();
         collider->GetWorldShape(entry.shape);
-        if (!entry.shape.empty()) order_.push_back(static_cast<uint32_t>(i));
+        if (entry.shape.empty()) continue;
+        const Bounds2D& bounds = entry.shape.bounds();
+        all.Add(bounds.min);
+        all.Add(bounds.max);
+        proxies_.push_back({bounds.min.x, bounds.max.x, bounds.min.y, bounds.max.y, collider->gameObject(),
+                            static_cast<uint32_t>(i), collider->isTrigger()});
     }
 
-    // Sort and sweep on x: only pairs whose x spans overlap get a closer look.
-    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
-        return entries_[a].shape.bounds().min.x < entries_[b].shape.bounds().min.x;
-    });
+    // Sort and sweep along the longer side of the occupied area (a portrait screen is tall), so only
+    // pairs whose spans overlap on that axis get a closer look. The proxies are small and contiguous.
+    if (!all.empty && all.size().y > all.size().x) {
+        for (Proxy& proxy : proxies_) {
+            std::swap(proxy.min, proxy.crossMin);
+            std::swap(proxy.max, proxy.crossMax);
+        }
+    }
+    std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) { return a.min < b.min; });
     pairs_.clear();
-    for (size_t i = 0; i < order_.size(); ++i) {
-        const Entry& a = entries_[order_[i]];
-        const Bounds2D& boundsA = a.shape.bounds();
-        for (size_t j = i + 1; j < order_.size(); ++j) {
-            const Entry& b = entries_[order_[j]];
-            const Bounds2D& boundsB = b.shape.bounds();
-            if (boundsB.min.x > boundsA.max.x) break;
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& a = proxies_[i];
+        for (size_t j = i + 1; j < proxies_.size(); ++j) {
+            const Proxy& b = proxies_[j];
+            if (b.min > a.max) break;
+            if (b.crossMin > a.crossMax || a.crossMin > b.crossMax) continue;
             if (!(a.trigger || b.trigger) || a.object == b.object) continue;
-            if (boundsB.min.y > boundsA.max.y || boundsA.min.y > boundsB.max.y) continue;
-            if (!Shape2D::Overlap(a.shape, b.shape)) continue;
-            bool aFirst = a.id < b.id;
-            pairs_.push_back(
-                {PairKey(a.id, b.id), aFirst ? a.collider : b.collider, aFirst ? b.collider : a.collider});
+            const Entry& ea = entries_[a.entry];
+            const Entry& eb = entries_[b.entry];
+            if (!Shape2D::Overlap(ea.shape, eb.shape)) continue;
+            bool aFirst = ea.id < eb.id;
+            pairs_.push_back({PairKey(ea.id, eb.id), aFirst ? ea.collider : eb.collider,
+                              aFirst ? eb.collider : ea.collider});
         }
     }
     std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });

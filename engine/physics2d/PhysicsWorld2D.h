@@ -69,10 +69,15 @@ private:
     };
     struct Entry {
         Collider2D* collider;
-        const GameObject* object;
         int id;
-        bool trigger;
         Shape2D shape;
+    };
+    // A collider's bounds on the sweep axis and across it, kept apart from the shapes for the sweep.
+    struct Proxy {
+        float min, max, crossMin, crossMax;
+        const GameObject* object;
+        uint32_t entry;
+        bool trigger;
     };
     struct Pair {
         uint64_t key;
@@ -95,7 +100,7 @@ private:
     bool stepping_ = false;
     // Scratch kept between steps so a step allocates nothing once warm.
     std::vector<Entry> entries_;
-    std::vector<uint32_t> order_;
+    std::vector<Proxy> proxies_;
     std::vector<Pair> pairs_;
     std::vector<Contact> merged_;
     std::vector<size_t> exiting_, entering_;

@@ -73,24 +73,32 @@ protected:
 };
 
 TEST_F(TriggerContact, MovingTriggerEntersAndLeavesAStaticBoxOnce) {
-    GameObject* wall = Box("Wall", {0, 0}, {1, 1}, false);
-    GameObject* shot = Box("Shot", {-3.1f, 0}, {0.5f, 0.5f}, true);
-    shot->AddComponent<Mover>()->velocity = {12.5f, 0, 0};  // a quarter unit per fixed step
+    // Across and downwards: the broad phase sweeps along whichever side of the scene is longer.
+    for (Vec2 direction : {Vec2{1, 0}, Vec2{0, -1}}) {
+        SCOPED_TRACE(direction.x != 0 ? "across" : "down");
+        GameObject* wall = Box("Wall", {0, 0}, {1, 1}, false);
+        GameObject* shot = Box("Shot", direction * -3.1f, {0.5f, 0.5f}, true);
+        shot->AddComponent<Mover>()->velocity = direction * 12.5f;  // a quarter unit per fixed step
 
-    // Note where the shot stood when each frame's contact step ran: before that frame's FixedUpdate.
-    Journal events;
-    for (int frame = 0; frame < 30; ++frame) {
-        float before = shot->transform()->position().x;
-        size_t seen = journal.size();
-        world.Step();
-        char at[16];
-        std::snprintf(at, sizeof at, "@%.2f", before);
-        for (size_t i = seen; i < journal.size(); ++i) events.push_back(journal[i] + at);
+        // Note how far along its way the shot stood when each frame's contact step ran, which is
+        // before that frame's FixedUpdate moves it.
+        Journal events;
+        for (int frame = 0; frame < 30; ++frame) {
+            float before = Vec2::Dot(Vec2(shot->transform()->position()), direction);
+            size_t seen = journal.size();
+            world.Step();
+            char at[16];
+            std::snprintf(at, sizeof at, "@%.2f", before);
+            for (size_t i = seen; i < journal.size(); ++i) events.push_back(journal[i] + at);
+        }
+        // Overlap starts once the shot's leading edge (+0.25) passes the wall's near edge (-0.5).
+        EXPECT_THAT(events, ElementsAre("Wall.Enter(Shot)@-0.60", "Shot.Enter(Wall)@-0.60",
+                                        "Wall.Exit(Shot)@0.90", "Shot.Exit(Wall)@0.90"));
+        EXPECT_FALSE(Physics2D::IsTouching(*ColliderOf(wall), *ColliderOf(shot)));
+        Object::Destroy(wall);
+        Object::Destroy(shot);
+        journal.clear();
     }
-    // Overlap starts once the shot's right edge (x + 0.25) passes the wall's left edge (-0.5).
-    EXPECT_THAT(events, ElementsAre("Wall.Enter(Shot)@-0.60", "Shot.Enter(Wall)@-0.60",
-                                    "Wall.Exit(Shot)@0.90", "Shot.Exit(Wall)@0.90"));
-    EXPECT_FALSE(Physics2D::IsTouching(*ColliderOf(wall), *ColliderOf(shot)));
 }
 
 TEST_F(TriggerContact, OnlyPairsWithATriggerOnDifferentObjectsMeet) {
@@ -103,6 +111,37 @@ TEST_F(TriggerContact, OnlyPairsWithATriggerOnDifferentObjectsMeet) {
     triggerB->GetComponent<TriggerLog>()->set_enabled(false);  // a disabled behaviour hears nothing
     world.Step(2);
     EXPECT_THAT(journal, ElementsAre("TriggerA.Enter(TriggerB)"));
+}
+
+TEST_F(TriggerContact, BroadPhaseFindsExactlyTheOverlappingPairs) {
+    // Scattered, turned boxes in a wide and in a tall area (the sweep runs along the longer side),
+    // checked against every pair tested one by one.
+    RandomGenerator random(7);
+    for (Vec2 area : {Vec2{12, 3}, Vec2{3, 12}}) {
+        SCOPED_TRACE(area.x > area.y ? "wide" : "tall");
+        std::vector<BoxCollider2D*> boxes;
+        for (int i = 0; i < 60; ++i) {
+            GameObject* object = GameObject::Create("Box" + std::to_string(i));
+            object->transform()->set_position({random.Range(0.0f, area.x), random.Range(0.0f, area.y)});
+            object->transform()->set_localEulerAngles({0, 0, random.Range(0.0f, 90.0f)});
+            auto* box = object->AddComponent<BoxCollider2D>();
+            box->set_size({random.Range(0.2f, 1.0f), random.Range(0.2f, 1.0f)});
+            box->set_isTrigger(i % 3 != 0);
+            boxes.push_back(box);
+        }
+        world.Step();
+        int touching = 0;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                bool expected =
+                    (boxes[i]->isTrigger() || boxes[j]->isTrigger()) && boxes[i]->Overlaps(*boxes[j]);
+                EXPECT_EQ(Physics2D::IsTouching(*boxes[i], *boxes[j]), expected) << i << " and " << j;
+                touching += expected;
+            }
+        }
+        EXPECT_GT(touching, 10);  // the layout really is crowded
+        for (BoxCollider2D* box : boxes) Object::Destroy(box->gameObject());
+    }
 }
 
 TEST_F(TriggerContact, ExitsComeBeforeEntriesInAStep) {
