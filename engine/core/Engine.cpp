@@ -43,7 +43,8 @@ Engine::Engine()
 Engine::~Engine() {
     scene_->Clear();
     scene_.reset();
-    services_.clear();
+    // Newest first: a service may lean on one made before it.
+    while (!services_.empty()) services_.pop_back();
     gCurrent = previous_;
 }
 

@@ -20,8 +20,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -59,16 +61,14 @@ public:
     void Tick(double delta);
     void SetFixedDelta(double seconds) { clock_.fixedDelta = seconds; }
 
-    // One instance per engine of a subsystem's state (resource cache, physics world, ...), made on
-    // first use and destroyed with the engine, after the scene.
+    // One instance per engine of a subsystem's state (the resource cache, the physics world, the
+    // event system...): made on first use, as T(engine) when T takes the engine, else T(); destroyed
+    // with the engine after the scene is cleared, newest first, so teardown can still reach it and a
+    // service may lean on one made before it. FindService does not make one.
     template <typename T>
-    T& Service() {
-        auto it = services_.find(typeid(T));
-        if (it == services_.end()) {
-            it = services_.emplace(typeid(T), std::shared_ptr<void>(std::make_shared<T>())).first;
-        }
-        return *static_cast<T*>(it->second.get());
-    }
+    T& Service();
+    template <typename T>
+    T* FindService() const;
 
     // Engine modules: each registered module's init runs for every engine made afterwards, in the
     // engine's constructor (input, the event system, physics, tweens install their hooks there).
@@ -122,9 +122,31 @@ private:
     std::vector<Timer> timers_;
     TimerId nextTimerId_ = 1;
     bool quitRequested_ = false;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::unique_ptr<PlatformServices> platform_;  // before scene_: OnDestroy hooks may still use prefs
     std::unique_ptr<Scene> scene_;                // last member: destroyed first, while the rest still exists
 };
+
+template <typename T>
+T* Engine::FindService() const {
+    for (const auto& [type, service] : services_) {
+        if (type == typeid(T)) return static_cast<T*>(service.get());
+    }
+    return nullptr;
+}
+
+template <typename T>
+T& Engine::Service() {
+    if (T* found = FindService<T>()) return *found;
+    std::shared_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, Engine&>) {
+        made = std::make_shared<T>(*this);
+    } else {
+        made = std::make_shared<T>();
+    }
+    T& service = *made;
+    services_.emplace_back(typeid(T), std::move(made));
+    return service;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/core/Core.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/physics2d/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -46,24 +47,18 @@ struct BehaviourType {
     }
 };
 
-template <typename T, typename Reflector>
-void RegisterWith(std::string name) {
-    TypeInfo& info = TypeRegistry::Register<T>(std::move(name));
-    TypeBuilder<T> builder(info);
-    Reflector::Reflect(builder);
-}
-
 }  // namespace
 
 void RegisterEngineTypes() {
     TypeRegistry::Register<Object>("Object");
-    RegisterWith<GameObject, GameObjectType>("GameObject");
+    TypeRegistry::Register<GameObject>("GameObject", &GameObjectType::Reflect);
     TypeRegistry::Register<Component>("Component");
-    RegisterWith<Transform, TransformType>("Transform");
-    RegisterWith<Behaviour, BehaviourType>("Behaviour");
+    TypeRegistry::Register<Transform>("Transform", &TransformType::Reflect);
+    TypeRegistry::Register<Behaviour>("Behaviour", &BehaviourType::Reflect);
     TypeRegistry::Register<EventBinding>("EventBinding");
     GameObject::SetCloneFixup(&RemapClonedReferences);
     RegisterUiTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace engine

@@ -186,6 +186,14 @@ TypeInfo& TypeRegistry::Register(std::string name) {
     return info;
 }
 
+template <typename T>
+TypeInfo& TypeRegistry::Register(std::string name, void (*reflect)(TypeBuilder<T>&)) {
+    TypeInfo& info = Register<T>(std::move(name));
+    TypeBuilder<T> builder(info);
+    reflect(builder);
+    return info;
+}
+
 template <typename E>
 void TypeRegistry::RegisterEnum(std::string name, std::vector<std::pair<std::string, int64_t>> values) {
     EmplaceEnum(typeid(E), EnumInfo{std::move(name), std::move(values)});

@@ -86,6 +86,10 @@ class TypeRegistry {
 public:
     template <typename T>
     static TypeInfo& Register(std::string name);  // defined in TypeBuilder.h
+    // For classes that cannot carry a Reflect function themselves (engine core classes): the
+    // description comes from a separate function.
+    template <typename T>
+    static TypeInfo& Register(std::string name, void (*reflect)(TypeBuilder<T>&));
     template <typename E>
     static void RegisterEnum(std::string name, std::vector<std::pair<std::string, int64_t>> values);
 

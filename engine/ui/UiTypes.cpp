@@ -37,13 +37,6 @@ struct CameraType {
     }
 };
 
-template <typename T, typename Reflector>
-void RegisterWith(std::string name) {
-    TypeInfo& info = TypeRegistry::Register<T>(std::move(name));
-    TypeBuilder<T> builder(info);
-    Reflector::Reflect(builder);
-}
-
 }  // namespace
 
 void RegisterUiTypes() {
@@ -64,8 +57,8 @@ void RegisterUiTypes() {
         "SliderDirection", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
     TypeRegistry::RegisterEnum<MovementType>("MovementType", {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
 
-    RegisterWith<Camera, CameraType>("Camera");
-    RegisterWith<RectTransform, RectTransformType>("RectTransform");
+    TypeRegistry::Register<Camera>("Camera", &CameraType::Reflect);
+    TypeRegistry::Register<RectTransform>("RectTransform", &RectTransformType::Reflect);
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<CanvasScaler>("CanvasScaler");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
