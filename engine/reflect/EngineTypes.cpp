@@ -2,6 +2,7 @@
 #include "engine/core/Core.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ void RegisterEngineTypes() {
     RegisterWith<Transform, TransformType>("Transform");
     RegisterWith<Behaviour, BehaviourType>("Behaviour");
     TypeRegistry::Register<EventBinding>("EventBinding");
+    RegisterRenderTypes();
     GameObject::SetCloneFixup(&RemapClonedReferences);
 }
 
