@@ -11,7 +11,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/JsonValue.h"
+#include "engine/reflect/ReadContext.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,65 @@ const std::map<std::string, std::string>& EffectsOf(const std::string& shader) {
 }
 
 }  // namespace
+
+std::shared_ptr<Material> Material::FromText(std::string_view text, const std::string& fileName) {
+    JsonValue document;
+    std::string error;
+    if (!JsonValue::Parse(text, &document, &error)) {
+        Debug::LogError(Str(fileName, ": invalid JSON: ", error));
+        return nullptr;
+    }
+    if (!document.isObject()) {
+        Debug::LogError(Str(fileName, ": /: expected a material object, got ", document.typeName()));
+        return nullptr;
+    }
+    ReadContext context;
+    context.file = fileName;
+    auto material = std::make_shared<Material>();
+    for (const auto& [key, value] : document.asObject()) {
+        ReadContext::Scope scope(context, key);
+        if (key == "shader") {
+            Codec<std::string>::Read(value, material->shader_, context);
+        } else if (key == "color") {
+            codec_detail::ReadColor(value, &material->color_, context);
+        } else if (key == "keywords") {
+            if (!value.isArray()) {
+                context.Error(std::string("expected an array of keywords, got ") + value.typeName());
+                continue;
+            }
+            for (size_t i = 0; i < value.asArray().size(); ++i) {
+                ReadContext::Scope item(context, i);
+                std::string keyword;
+                if (Codec<std::string>::Read(value.asArray()[i], keyword, context)) {
+                    material->EnableKeyword(keyword);
+                }
+            }
+        } else {
+            context.Error("unknown key \"" + key + "\" (a material has shader, color, keywords)");
+        }
+    }
+    return material;
+}
+
+void RegisterMaterialAssetKind() {
+    // A material is named below Materials/ ("UI/Grey"), as a shader is below Shaders/, so scene
+    // files say "material:UI/Grey" rather than repeat the folder.
+    Resources::RegisterLoader(
+        {"material", {}, [](std::string_view name, const std::filesystem::path&) {
+             const std::string logical = "Materials/" + std::string(name);
+             std::filesystem::path file;
+             std::string text;
+             if (!Resources::FindFile(logical, {".material.json"}, &file)) {
+                 Debug::LogError(Str("material \"", name, "\": no file ", logical, ".material.json"));
+                 return std::shared_ptr<Asset>();
+             }
+             if (!Resources::ReadFile(file, &text)) {
+                 Debug::LogError(Str(logical, ".material.json: cannot be read"));
+                 return std::shared_ptr<Asset>();
+             }
+             return std::shared_ptr<Asset>(Material::FromText(text, logical + ".material.json"));
+         }});
+}
 
 std::vector<std::string> Material::Effects() const {
     std::vector<std::string> out;

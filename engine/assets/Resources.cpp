@@ -6,7 +6,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/FieldCodec.h"
@@ -56,19 +58,18 @@ void Resources::SetContentRoot(const fs::path& root) {
 
 fs::path Resources::ContentRoot() { return Cache().root; }
 
+const char* Resources::PathProblem(std::string_view logicalPath) {
+    if (logicalPath.empty()) return "it is empty";
+    if (logicalPath.find('\0') != std::string_view::npos) return "it holds a NUL character";
+    if (logicalPath.find('\\') != std::string_view::npos) return "it holds a backslash";
+    if (logicalPath.front() == '/' || fs::path(std::string(logicalPath)).is_absolute())
+        return "it is absolute";
+    if (logicalPath.find("..") != std::string_view::npos) return "it holds \"..\"";
+    return nullptr;
+}
+
 bool Resources::IsSafePath(std::string_view logicalPath) {
-    const char* problem = nullptr;
-    if (logicalPath.empty()) {
-        problem = "it is empty";
-    } else if (logicalPath.find('\0') != std::string_view::npos) {
-        problem = "it holds a NUL character";
-    } else if (logicalPath.find('\\') != std::string_view::npos) {
-        problem = "it holds a backslash";
-    } else if (logicalPath.front() == '/' || fs::path(std::string(logicalPath)).is_absolute()) {
-        problem = "it is absolute";
-    } else if (logicalPath.find("..") != std::string_view::npos) {
-        problem = "it holds \"..\"";
-    }
+    const char* problem = PathProblem(logicalPath);
     if (!problem) return true;
     std::string printable;
     for (char c : logicalPath) printable += c == '\0' ? std::string("\\0") : std::string(1, c);
@@ -139,7 +140,7 @@ std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
 }
 
 std::shared_ptr<Asset> Resources::LoadAny(std::string_view path) {
-    for (const char* kind : {"prefab", "text"}) {
+    for (const char* kind : {"prefab", "atlas", "text"}) {
         const AssetLoader* loader = FindLoader(kind);
         fs::path file;
         if (loader && FindFile(path, loader->extensions, &file)) return Load(kind, path);
@@ -147,12 +148,24 @@ std::shared_ptr<Asset> Resources::LoadAny(std::string_view path) {
     return nullptr;
 }
 
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view path) {
+    std::shared_ptr<Asset> asset = LoadAny(path);
+    if (!asset) return {};
+    if (auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(asset)) {
+        return std::vector<std::shared_ptr<Asset>>(atlas->sprites().begin(), atlas->sprites().end());
+    }
+    return {asset};
+}
+
 void Resources::Unload(std::string_view path) {
     auto& assets = Cache().assets;
     std::erase_if(assets, [&](const auto& entry) {
         std::string_view key = entry.first;
         size_t colon = key.find(':');
-        return colon != std::string_view::npos && key.substr(colon + 1) == path;
+        if (colon == std::string_view::npos) return false;
+        std::string_view cached = key.substr(colon + 1);
+        return cached == path ||
+               (cached.starts_with(path) && cached.size() > path.size() && cached[path.size()] == '#');
     });
 }
 
@@ -172,6 +185,8 @@ void RegisterEngineAssetKinds() {
                                [](std::string_view path, const fs::path& file) -> std::shared_ptr<Asset> {
                                    return Prefab::LoadFile(file, std::string(path) + ".prefab.json");
                                }});
+    RegisterSpriteAssetKinds();
+    RegisterMaterialAssetKind();
 }
 
 std::shared_ptr<Asset> ResolveAssetString(const std::string& typed, ReadContext& context) {

@@ -36,9 +36,13 @@ public:
     static std::shared_ptr<TextAsset> LoadText(std::string_view path);
     static std::shared_ptr<Prefab> LoadPrefab(std::string_view path);
     static std::shared_ptr<Asset> Load(std::string_view kind, std::string_view path);
-    // Loads whatever exists at the path, trying every kind (prefab first, then text).
+    // Loads whatever exists at the path, trying every kind (prefab first, then atlas, then text).
     static std::shared_ptr<Asset> LoadAny(std::string_view path);
+    // Every asset at the path: the sprites of an atlas in file order, otherwise the one asset
+    // LoadAny finds; empty when there is none.
+    static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view path);
 
+    // Drops the cached asset at the path (an atlas takes its sprites "path#name" along).
     static void Unload(std::string_view path);
     static void UnloadAll();
 
@@ -48,13 +52,17 @@ public:
                          std::filesystem::path* file);
     // True when the logical path is acceptable (see above); logs the refusal otherwise.
     static bool IsSafePath(std::string_view logicalPath);
+    // Why a path is refused ("it holds \"..\""), or null when it is acceptable; nothing is logged,
+    // so a loader can report the refusal at its own place in a file.
+    static const char* PathProblem(std::string_view logicalPath);
     static bool ReadFile(const std::filesystem::path& file, std::string* bytes);
 
     // Registers a kind of asset (engine start-up and subsystems do this once).
     static void RegisterLoader(AssetLoader loader);
 };
 
-// Registers the engine's asset kinds ("text", "prefab"); safe to call more than once.
+// Registers the engine's asset kinds ("text", "prefab", "atlas", "sprite", "material"); safe to
+// call more than once.
 void RegisterEngineAssetKinds();
 
 }  // namespace engine

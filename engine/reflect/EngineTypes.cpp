@@ -3,6 +3,7 @@
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/physics2d/PhysicsTypes.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Transform>("Transform", &TransformType::Reflect);
     TypeRegistry::Register<Behaviour>("Behaviour", &BehaviourType::Reflect);
     TypeRegistry::Register<EventBinding>("EventBinding");
+    RegisterRenderTypes();
     GameObject::SetCloneFixup(&RemapClonedReferences);
     RegisterUiTypes();
     RegisterPhysicsTypes();

@@ -1,0 +1,605 @@
+// Reading atlas files: pages, defaults, sprites cut from pages or drawn from recipes, and the
+// packing of drawn sprites into shared textures. Values are checked with the same readers as
+// scene-file fields, so a colour or a vector means the same thing in both.
+#include "engine/assets/SpriteAtlas.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/ShelfPacker.h"
+#include "engine/assets/SpriteRecipe.h"
+#include "engine/core/Debug.h"
+#include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/JsonValue.h"
+#include "engine/reflect/ReadContext.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxSide = 4096;
+constexpr int kPadding = 2;
+
+template <typename E>
+struct Named {
+    const char* name;
+    E value;
+};
+
+constexpr Named<SpriteShape> kShapes[] = {
+    {"rect", SpriteShape::Rect},       {"roundedRect", SpriteShape::RoundedRect},
+    {"ellipse", SpriteShape::Ellipse}, {"circle", SpriteShape::Circle},
+    {"capsule", SpriteShape::Capsule}, {"triangle", SpriteShape::Triangle},
+};
+constexpr Named<Direction> kDirections[] = {
+    {"up", Direction::Up}, {"down", Direction::Down}, {"left", Direction::Left}, {"right", Direction::Right}};
+constexpr Named<Gradient> kGradients[] = {{"topToBottom", Gradient::TopToBottom},
+                                          {"leftToRight", Gradient::LeftToRight}};
+
+// What a sprite is made from once the defaults and its own keys are read.
+struct SpriteSettings {
+    SpriteRecipe recipe;
+    bool hasSize = false;
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+};
+
+struct Page {
+    std::string file;                      // as written in "pages"
+    std::shared_ptr<const Bitmap> bitmap;  // null when it did not load
+};
+
+// One sprite of the file, between reading and building.
+struct Entry {
+    std::string name;
+    Vec2 pivot;
+    float pixelsPerUnit = 100;
+    std::shared_ptr<const Bitmap> page;  // cut from this page ...
+    Rect rect;
+    Bitmap drawn;  // ... or drawn, and placed by the packer
+    PackedPlace place;
+};
+
+struct AtlasContents {
+    std::vector<Entry> entries;
+    std::vector<std::shared_ptr<const Bitmap>> textures;
+};
+
+class AtlasReader {
+public:
+    explicit AtlasReader(const std::string& logicalPath) {
+        context_.file = logicalPath + ".atlas.json";
+        size_t slash = logicalPath.find_last_of('/');
+        folder_ = slash == std::string::npos ? std::string() : logicalPath.substr(0, slash);
+    }
+
+    ReadContext& context() { return context_; }
+
+    AtlasContents Read(const JsonValue& document) {
+        for (const auto& [key, value] : document.asObject()) {
+            if (key != "pixelsPerUnit" && key != "pages" && key != "defaults" && key != "sprites") {
+                ReadContext::Scope scope(context_, key);
+                context_.Error("unknown key \"" + key +
+                               "\" (an atlas has pixelsPerUnit, pages, defaults, sprites)");
+            }
+        }
+        SpriteSettings base;
+        if (const JsonValue* ppu = document.Find("pixelsPerUnit")) {
+            ReadContext::Scope scope(context_, "pixelsPerUnit");
+            ReadPixelsPerUnit(*ppu, &base.pixelsPerUnit);
+        }
+        if (const JsonValue* pages = document.Find("pages")) {
+            ReadContext::Scope scope(context_, "pages");
+            ReadPages(*pages);
+        }
+        if (const JsonValue* defaults = document.Find("defaults")) {
+            ReadContext::Scope scope(context_, "defaults");
+            if (defaults->isObject()) {
+                for (const auto& [key, value] : defaults->asObject()) {
+                    ReadContext::Scope keyScope(context_, key);
+                    if (!ReadCommonKey(key, value, base) && !ReadRecipeKey(key, value, base)) {
+                        context_.Error(
+                            "unknown key \"" + key + "\"" +
+                            (key == "page" || key == "rect" ? " (page and rect belong to one sprite)" : ""));
+                    }
+                }
+            } else {
+                context_.Error(std::string("expected an object, got ") + defaults->typeName());
+            }
+        }
+        AtlasContents out;
+        const JsonValue* sprites = document.Find("sprites");
+        if (!sprites) {
+            context_.Error("an atlas needs \"sprites\": an object of sprites by name");
+        } else if (!sprites->isObject()) {
+            ReadContext::Scope scope(context_, "sprites");
+            context_.Error(std::string("expected an object of sprites by name, got ") + sprites->typeName());
+        } else {
+            ReadContext::Scope scope(context_, "sprites");
+            for (const auto& [name, value] : sprites->asObject()) {
+                ReadContext::Scope spriteScope(context_, name);
+                ReadSprite(name, value, base, out.entries);
+            }
+        }
+        for (const Page& page : pages_) {
+            if (page.bitmap) out.textures.push_back(page.bitmap);
+        }
+        Pack(out);
+        return out;
+    }
+
+private:
+    bool ReadPixelsPerUnit(const JsonValue& v, float* out) {
+        double value;
+        if (!codec_detail::ReadFloat(v, &value, context_)) return false;
+        if (!(value > 0)) {
+            context_.Error("pixels per unit must be above 0, got " + Str(value));
+            return false;
+        }
+        *out = static_cast<float>(value);
+        return true;
+    }
+
+    bool ReadNumber(const JsonValue& v, float* out) {
+        double value;
+        if (!codec_detail::ReadFloat(v, &value, context_)) return false;
+        *out = static_cast<float>(value);
+        return true;
+    }
+
+    bool ReadWhole(const JsonValue& v, int* out, int min, int max) {
+        int64_t value;
+        if (!codec_detail::ReadInt(v, &value, context_)) return false;
+        if (value < min || value > max) {
+            context_.Error(Str("expected ", min, " to ", max, ", got ", value));
+            return false;
+        }
+        *out = static_cast<int>(value);
+        return true;
+    }
+
+    // A fixed number of whole numbers: "size" and "rect".
+    bool ReadWholes(const JsonValue& v, int* out, size_t count, int min, int max, const char* what) {
+        if (!v.isArray() || v.asArray().size() != count) {
+            context_.Error(Str("expected ", what, ", got ",
+                               v.isArray() ? Str(v.asArray().size(), " values") : v.typeName()));
+            return false;
+        }
+        bool ok = true;
+        for (size_t i = 0; i < count; ++i) {
+            ReadContext::Scope scope(context_, i);
+            ok = ReadWhole(v.asArray()[i], &out[i], min, max) && ok;
+        }
+        return ok;
+    }
+
+    template <typename E, size_t N>
+    bool ReadName(const JsonValue& v, const Named<E> (&names)[N], const char* what, E* out) {
+        std::string known;
+        for (const auto& entry : names) {
+            if (v.isString() && v.asString() == entry.name) {
+                *out = entry.value;
+                return true;
+            }
+            known += known.empty() ? entry.name : std::string(", ") + entry.name;
+        }
+        if (v.isString()) {
+            context_.Error(Str("unknown ", what, " \"", v.asString(), "\" (", known, ")"));
+        } else {
+            context_.Error(Str("expected the name of a ", what, " (", known, "), got ", v.typeName()));
+        }
+        return false;
+    }
+
+    bool ExpectObject(const JsonValue& v, const char* forms) {
+        if (v.isObject()) return true;
+        context_.Error(Str("expected ", forms, ", got ", v.typeName()));
+        return false;
+    }
+
+    void UnknownKey(const std::string& key, const char* known) {
+        ReadContext::Scope scope(context_, key);
+        context_.Error(Str("unknown key \"", key, "\" (", known, ")"));
+    }
+
+    // Keys every sprite may have; false when `key` is not one of them.
+    bool ReadCommonKey(std::string_view key, const JsonValue& v, SpriteSettings& settings) {
+        if (key == "pivot") {
+            Codec<Vec2>::Read(v, settings.pivot, context_);
+        } else if (key == "pixelsPerUnit") {
+            ReadPixelsPerUnit(v, &settings.pixelsPerUnit);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Keys of drawn sprites; false when `key` is not one of them.
+    bool ReadRecipeKey(std::string_view key, const JsonValue& v, SpriteSettings& settings) {
+        SpriteRecipe& r = settings.recipe;
+        if (key == "size") {
+            int size[2];
+            if (ReadWholes(v, size, 2, 1, kMaxSide, "[width, height]")) {
+                r.width = size[0];
+                r.height = size[1];
+                settings.hasSize = true;
+            }
+        } else if (key == "shape") {
+            ReadName(v, kShapes, "shape", &r.shape);
+        } else if (key == "cornerRadius") {
+            ReadNumber(v, &r.cornerRadius);
+        } else if (key == "pointing") {
+            ReadName(v, kDirections, "direction", &r.pointing);
+        } else if (key == "fill") {
+            ReadFill(v, r.fill);
+        } else if (key == "outline") {
+            ReadOutline(v, r.outline);
+        } else if (key == "shadow") {
+            ReadShadow(v, r.shadow);
+        } else if (key == "caption") {
+            ReadCaption(v, r.caption);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // A colour is a solid fill. An object is laid over the fill so far; giving it "to" makes a
+    // gradient (top to bottom unless it says otherwise).
+    void ReadFill(const JsonValue& v, SpriteFill& fill) {
+        if (!v.isObject()) {
+            if (codec_detail::ReadColor(v, &fill.color, context_)) fill.gradient = Gradient::None;
+            return;
+        }
+        Gradient gradient = fill.gradient;
+        bool hasDirection = false;
+        for (const auto& [key, value] : v.asObject()) {
+            ReadContext::Scope scope(context_, key);
+            if (key == "from" || key == "color") {
+                codec_detail::ReadColor(value, &fill.color, context_);
+            } else if (key == "to") {
+                codec_detail::ReadColor(value, &fill.to, context_);
+                if (!hasDirection && gradient == Gradient::None) gradient = Gradient::TopToBottom;
+            } else if (key == "direction") {
+                hasDirection = ReadName(value, kGradients, "gradient direction", &gradient) || hasDirection;
+            } else {
+                context_.Error("unknown key \"" + key + "\" (a fill has from, to, direction, or color)");
+            }
+        }
+        fill.gradient = gradient;
+    }
+
+    void ReadOutline(const JsonValue& v, SpriteOutline& outline) {
+        if (!ExpectObject(v, "an outline {\"width\", \"color\"}")) return;
+        for (const auto& [key, value] : v.asObject()) {
+            ReadContext::Scope scope(context_, key);
+            if (key == "width") {
+                float width = 0;
+                if (!ReadNumber(value, &width)) continue;
+                if (width < 0) {
+                    context_.Error("an outline width cannot be negative");
+                } else {
+                    outline.width = width;
+                }
+            } else if (key == "color") {
+                codec_detail::ReadColor(value, &outline.color, context_);
+            } else {
+                context_.Error("unknown key \"" + key + "\" (an outline has width, color)");
+            }
+        }
+    }
+
+    void ReadShadow(const JsonValue& v, SpriteShadow& shadow) {
+        if (v.isBool()) {
+            shadow.enabled = v.asBool();
+            return;
+        }
+        if (!ExpectObject(v, "true, false or a shadow {\"offset\", \"blur\", \"color\"}")) return;
+        shadow.enabled = true;
+        for (const auto& [key, value] : v.asObject()) {
+            ReadContext::Scope scope(context_, key);
+            if (key == "offset") {
+                Codec<Vec2>::Read(value, shadow.offset, context_);
+            } else if (key == "blur") {
+                ReadNumber(value, &shadow.blur);
+            } else if (key == "color") {
+                codec_detail::ReadColor(value, &shadow.color, context_);
+            } else {
+                context_.Error("unknown key \"" + key + "\" (a shadow has offset, blur, color)");
+            }
+        }
+    }
+
+    void ReadCaption(const JsonValue& v, SpriteCaption& caption) {
+        if (v.isString()) {
+            caption.text = v.asString();
+            return;
+        }
+        if (!ExpectObject(v, "the caption's text or a caption {\"text\", \"color\", \"size\", ...}")) return;
+        for (const auto& [key, value] : v.asObject()) {
+            ReadContext::Scope scope(context_, key);
+            if (key == "text") {
+                Codec<std::string>::Read(value, caption.text, context_);
+            } else if (key == "color") {
+                codec_detail::ReadColor(value, &caption.color, context_);
+            } else if (key == "size") {
+                ReadWhole(value, &caption.sizePx, 1, 1024);
+            } else if (key == "minSize") {
+                ReadWhole(value, &caption.minSizePx, 1, 1024);
+            } else if (key == "padding") {
+                ReadNumber(value, &caption.padding);
+            } else if (key == "offset") {
+                Codec<Vec2>::Read(value, caption.offset, context_);
+            } else {
+                context_.Error("unknown key \"" + key +
+                               "\" (a caption has text, color, size, minSize, padding, offset)");
+            }
+        }
+    }
+
+    void ReadPages(const JsonValue& v) {
+        if (!v.isArray()) {
+            context_.Error(std::string("expected an array of PNG file names, got ") + v.typeName());
+            return;
+        }
+        const auto& items = v.asArray();
+        for (size_t i = 0; i < items.size(); ++i) {
+            ReadContext::Scope scope(context_, i);
+            Page& page = pages_.emplace_back();
+            if (!items[i].isString()) {
+                context_.Error(std::string("expected a PNG file name, got ") + items[i].typeName());
+                continue;
+            }
+            page.file = items[i].asString();
+            if (const char* problem = Resources::PathProblem(page.file)) {
+                context_.Error("page \"" + page.file + "\" refused: " + problem);
+                continue;
+            }
+            const std::string logical = folder_.empty() ? page.file : folder_ + "/" + page.file;
+            fs::path file;
+            if (!Resources::FindFile(logical, {""}, &file)) {
+                context_.Error("page file \"" + logical + "\" not found");
+                continue;
+            }
+            std::string error;
+            std::optional<Bitmap> bitmap = Bitmap::LoadPng(file.string(), &error);
+            if (!bitmap) {
+                context_.Error("page \"" + logical + "\" is not a readable PNG: " + error);
+                continue;
+            }
+            page.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
+        }
+    }
+
+    // The page a cut sprite names; null (logged) when there is none or it did not load.
+    const Page* ReadPage(const JsonValue* v) {
+        std::optional<ReadContext::Scope> scope;
+        if (v) scope.emplace(context_, "page");
+        int index = 0;
+        if (v && v->isString()) {
+            auto it = std::find_if(pages_.begin(), pages_.end(),
+                                   [&](const Page& p) { return p.file == v->asString(); });
+            if (it == pages_.end()) {
+                context_.Error("no page \"" + v->asString() + "\" in \"pages\"");
+                return nullptr;
+            }
+            index = static_cast<int>(it - pages_.begin());
+        } else if (v) {
+            int64_t value;
+            if (!codec_detail::ReadInt(*v, &value, context_)) return nullptr;
+            if (value < 0 || value >= static_cast<int64_t>(pages_.size())) {
+                context_.Error(Str("there is no page ", value, ": \"pages\" lists ", pages_.size()));
+                return nullptr;
+            }
+            index = static_cast<int>(value);
+        } else if (pages_.empty()) {
+            context_.Error("a sprite with \"rect\" is cut from a page, and \"pages\" lists none");
+            return nullptr;
+        }
+        const Page& page = pages_[static_cast<size_t>(index)];
+        if (!page.bitmap) {
+            context_.Error(Str("page ", index, " (\"", page.file, "\") did not load"));
+            return nullptr;
+        }
+        return &page;
+    }
+
+    void ReadSprite(const std::string& name, const JsonValue& v, const SpriteSettings& base,
+                    std::vector<Entry>& entries) {
+        if (!v.isObject()) {
+            context_.Error(std::string("expected a sprite object, got ") + v.typeName());
+            return;
+        }
+        if (name.empty()) {
+            context_.Error("a sprite needs a name");
+            return;
+        }
+        if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; })) {
+            context_.Error("sprite \"" + name + "\" is defined twice; the first one is kept");
+            return;
+        }
+        const JsonValue* pageKey = v.Find("page");
+        const JsonValue* rectKey = v.Find("rect");
+        const bool cut = pageKey || rectKey;
+        SpriteSettings settings = base;
+        bool sizeGiven = false;
+        for (const auto& [key, value] : v.asObject()) {
+            if (key == "page" || key == "rect") continue;
+            ReadContext::Scope scope(context_, key);
+            if (ReadCommonKey(key, value, settings)) continue;
+            if (cut) {
+                context_.Error("\"" + key +
+                               "\" does not apply to a sprite cut from a page (it takes page, rect, "
+                               "pivot, pixelsPerUnit)");
+                continue;
+            }
+            if (key == "size") {
+                sizeGiven = true;
+                settings.hasSize = false;  // a bad size must not fall back to the default one
+            }
+            if (!ReadRecipeKey(key, value, settings)) context_.Error("unknown key \"" + key + "\"");
+        }
+
+        Entry entry{name, settings.pivot, settings.pixelsPerUnit, nullptr, {}, {}, {}};
+        if (cut) {
+            const Page* page = ReadPage(pageKey);
+            if (!page) return;
+            const int pageW = page->bitmap->width(), pageH = page->bitmap->height();
+            int rect[4] = {0, 0, pageW, pageH};
+            if (rectKey) {
+                ReadContext::Scope scope(context_, "rect");
+                if (!ReadWholes(*rectKey, rect, 4, -kMaxSide * 4, kMaxSide * 4, "[x, y, width, height]"))
+                    return;
+                if (rect[2] <= 0 || rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > pageW ||
+                    rect[1] + rect[3] > pageH) {
+                    context_.Error(Str("rect [", rect[0], ", ", rect[1], ", ", rect[2], ", ", rect[3],
+                                       "] lies outside its page \"", page->file, "\" (", pageW, "x", pageH,
+                                       ")"));
+                    return;
+                }
+            }
+            entry.page = page->bitmap;
+            entry.rect = {static_cast<float>(rect[0]), static_cast<float>(rect[1]),
+                          static_cast<float>(rect[2]), static_cast<float>(rect[3])};
+        } else {
+            if (!settings.hasSize) {
+                if (!sizeGiven)
+                    context_.Error("a drawn sprite needs \"size\": [width, height], here or in \"defaults\"");
+                return;
+            }
+            entry.drawn = RasterizeRecipe(settings.recipe);
+            if (entry.drawn.empty()) {
+                context_.Error("the recipe drew nothing");
+                return;
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+
+    // Drawn sprites go tallest first, which keeps the shelves full.
+    void Pack(AtlasContents& out) {
+        std::vector<size_t> drawn;
+        for (size_t i = 0; i < out.entries.size(); ++i) {
+            if (!out.entries[i].page) drawn.push_back(i);
+        }
+        if (drawn.empty()) return;
+        std::stable_sort(drawn.begin(), drawn.end(), [&](size_t a, size_t b) {
+            return out.entries[a].drawn.height() > out.entries[b].drawn.height();
+        });
+        ShelfPacker packer(SpriteAtlas::kPageSize, SpriteAtlas::kPageSize, kPadding);
+        for (size_t i : drawn) {
+            Entry& e = out.entries[i];
+            e.place = packer.Add(e.drawn.width(), e.drawn.height());
+        }
+        std::vector<Bitmap> pages;
+        for (int p = 0; p < packer.pageCount(); ++p)
+            pages.emplace_back(packer.usedSize(p).width, packer.usedSize(p).height);
+        for (size_t i : drawn) {
+            Entry& e = out.entries[i];
+            Bitmap& page = pages[static_cast<size_t>(e.place.page)];
+            const int w = e.drawn.width();
+            for (int row = 0; row < e.drawn.height(); ++row) {
+                const Pixel* from = e.drawn.data() + static_cast<size_t>(row) * static_cast<size_t>(w);
+                Pixel* to = page.data() +
+                            static_cast<size_t>(e.place.y + row) * static_cast<size_t>(page.width()) +
+                            static_cast<size_t>(e.place.x);
+                std::copy(from, from + w, to);
+            }
+        }
+        std::vector<std::shared_ptr<const Bitmap>> textures;
+        for (Bitmap& page : pages) textures.push_back(std::make_shared<const Bitmap>(std::move(page)));
+        for (size_t i : drawn) {
+            Entry& e = out.entries[i];
+            e.page = textures[static_cast<size_t>(e.place.page)];
+            e.rect = {static_cast<float>(e.place.x), static_cast<float>(e.place.y),
+                      static_cast<float>(e.drawn.width()), static_cast<float>(e.drawn.height())};
+            e.drawn = Bitmap();
+        }
+        out.textures.insert(out.textures.end(), textures.begin(), textures.end());
+    }
+
+    std::string folder_;  // of the atlas file, for its pages
+    ReadContext context_;
+    std::vector<Page> pages_;
+};
+
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromText(std::string_view text, const std::string& logicalPath) {
+    const std::string fileName = logicalPath + ".atlas.json";
+    JsonValue document;
+    std::string error;
+    if (!JsonValue::Parse(text, &document, &error)) {
+        Debug::LogError(Str(fileName, ": invalid JSON: ", error));
+        return nullptr;
+    }
+    if (!document.isObject()) {
+        Debug::LogError(Str(fileName, ": /: expected an atlas object, got ", document.typeName()));
+        return nullptr;
+    }
+    AtlasReader reader(logicalPath);
+    AtlasContents contents = reader.Read(document);
+    std::shared_ptr<SpriteAtlas> atlas(new SpriteAtlas());
+    atlas->fileName_ = fileName;
+    atlas->errors_ = reader.context().errors;
+    atlas->textures_ = std::move(contents.textures);
+    for (Entry& e : contents.entries) {
+        auto sprite = std::make_shared<Sprite>(e.page, e.rect, e.pivot, e.pixelsPerUnit);
+        sprite->SetOrigin("sprite", logicalPath + "#" + e.name);
+        atlas->byName_.emplace(e.name, atlas->sprites_.size());
+        atlas->sprites_.push_back(std::move(sprite));
+    }
+    return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const fs::path& file, const std::string& logicalPath) {
+    std::string text;
+    if (!Resources::ReadFile(file, &text)) {
+        Debug::LogError(Str(logicalPath, ".atlas.json: cannot read ", file.string()));
+        return nullptr;
+    }
+    return FromText(text, logicalPath);
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : sprites_[it->second];
+}
+
+std::vector<std::string> SpriteAtlas::names() const {
+    std::vector<std::string> out;
+    out.reserve(sprites_.size());
+    for (const auto& sprite : sprites_) out.push_back(sprite->name());
+    return out;
+}
+
+void RegisterSpriteAssetKinds() {
+    Resources::RegisterLoader(
+        {"atlas", {".atlas.json"}, [](std::string_view path, const fs::path& file) -> std::shared_ptr<Asset> {
+             return SpriteAtlas::LoadFile(file, std::string(path));
+         }});
+    Resources::RegisterLoader(
+        {"sprite", {}, [](std::string_view path, const fs::path&) -> std::shared_ptr<Asset> {
+             const size_t hash = path.find('#');
+             if (hash == std::string_view::npos || hash == 0 || hash + 1 == path.size()) {
+                 Debug::LogError(Str("sprite \"", path, "\": expected \"<atlas path>#<sprite name>\""));
+                 return nullptr;
+             }
+             const std::string atlasPath(path.substr(0, hash));
+             const std::string_view name = path.substr(hash + 1);
+             fs::path file;
+             if (!Resources::FindFile(atlasPath, {".atlas.json"}, &file)) {
+                 Debug::LogError(Str("sprite \"", path, "\": no atlas file \"", atlasPath, ".atlas.json\""));
+                 return nullptr;
+             }
+             auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(Resources::Load("atlas", atlasPath));
+             if (!atlas) return nullptr;  // the atlas logged why
+             std::shared_ptr<Sprite> sprite = atlas->GetSprite(name);
+             if (!sprite) Debug::LogError(Str(atlas->fileName(), ": sprite \"", name, "\" not found"));
+             return sprite;
+         }});
+}
+
+}  // namespace engine

@@ -1,0 +1,278 @@
+// Atlas files: drawn sprites packed into one texture with their sizes and pivots, sprites cut from
+// PNG pages, every content mistake logged at its JSON pointer while the rest loads, and the
+// "sprite" asset kind that scene files use.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteRecipe.h"
+#include "engine/reflect/FieldCodec.h"
+#include "tests/support/World.h"
+
+namespace engine::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+Color Hex(int rgb) {
+    return Color::FromBytes((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+}
+
+Bitmap PixelsOf(const Sprite& sprite) {
+    const Rect r = sprite.rect();
+    return sprite.texture()->SubImage(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                                      static_cast<int>(r.height));
+}
+
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class SpriteAtlasTest : public ::testing::Test {
+protected:
+    std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view path) {
+        return std::dynamic_pointer_cast<SpriteAtlas>(Resources::Load("atlas", path));
+    }
+    World world;
+};
+
+TEST_F(SpriteAtlasTest, DrawnSpritesLoadWithTheirSizePivotAndScaleIntoOneTexture) {
+    struct Expected {
+        const char* name;
+        Vec2 size;
+        Vec2 pivot;
+        float pixelsPerUnit;
+    };
+    const Expected expected[] = {
+        {"key", {96, 96}, {0.5f, 0.5f}, 100},   {"coin", {48, 48}, {0.5f, 0.5f}, 100},
+        {"note", {80, 120}, {0.5f, 0}, 100},    {"plank", {200, 40}, {0.5f, 0.5f}, 50},
+        {"arrow", {40, 40}, {0.5f, 0.5f}, 100}, {"button", {240, 80}, {0.5f, 0.5f}, 100},
+        {"thin", {96, 96}, {0.5f, 0.5f}, 100},  {"glass", {96, 96}, {0.5f, 0.5f}, 100},
+        {"badge", {64, 64}, {0, 1}, 100},       {"frame", {128, 64}, {0.5f, 0.5f}, 100},
+    };
+    auto atlas = LoadAtlas("Atlas/Items");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+    EXPECT_EQ(atlas->errorCount(), 0);
+    ASSERT_EQ(atlas->spriteCount(), 10);
+    ASSERT_EQ(atlas->textures().size(), 1u) << "ten small drawn sprites fit one shared texture";
+    const Bitmap& texture = *atlas->textures().front();
+
+    std::vector<std::string> names;
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        names.push_back(e.name);
+        std::shared_ptr<Sprite> sprite = atlas->GetSprite(e.name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->pixelSize(), e.size);
+        EXPECT_EQ(sprite->pivot(), e.pivot);
+        EXPECT_EQ(sprite->pixelsPerUnit(), e.pixelsPerUnit);
+        EXPECT_EQ(sprite->name(), e.name);
+        EXPECT_EQ(sprite->kind(), "sprite");
+        EXPECT_EQ(sprite->path(), std::string("Atlas/Items#") + e.name);
+        EXPECT_EQ(sprite->texture().get(), &texture);
+        const Rect r = sprite->rect();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= texture.width() && r.yMax() <= texture.height());
+        for (const auto& other : atlas->sprites()) {
+            if (other != sprite) {
+                EXPECT_FALSE(Overlap(r, other->rect())) << "overlaps " << other->name();
+            }
+        }
+    }
+    EXPECT_EQ(atlas->names(), names) << "in the order of the file";
+    EXPECT_EQ(atlas->GetSprite("Key"), nullptr) << "names are exact";
+}
+
+TEST_F(SpriteAtlasTest, DrawnSpritesAreTheirRecipesLaidOverTheDefaults) {
+    auto atlas = LoadAtlas("Atlas/Items");
+    ASSERT_NE(atlas, nullptr);
+
+    SpriteRecipe defaults;
+    defaults.width = defaults.height = 96;
+    defaults.shape = SpriteShape::RoundedRect;
+    defaults.cornerRadius = 16;
+    defaults.fill.color = Hex(0xf4e3c1);
+    defaults.outline = {3, Hex(0x5b4636)};
+
+    SpriteRecipe key = defaults;
+    key.shape = SpriteShape::Ellipse;
+    key.fill = {Hex(0xffd95a), Gradient::TopToBottom, Hex(0xe0a21a)};
+    key.caption.text = "钥匙";
+    key.caption.color = Hex(0x3b2a1a);
+    key.caption.sizePx = 28;
+    SpriteRecipe thin = defaults;
+    thin.outline.width = 0;  // the colour stays the default one
+
+    EXPECT_TRUE(PixelsOf(*atlas->GetSprite("key")) == RasterizeRecipe(key));
+    EXPECT_TRUE(PixelsOf(*atlas->GetSprite("thin")) == RasterizeRecipe(thin));
+    SpriteRecipe uncaptioned = key;
+    uncaptioned.caption.text.clear();
+    EXPECT_FALSE(PixelsOf(*atlas->GetSprite("key")) == RasterizeRecipe(uncaptioned))
+        << "the caption was drawn";
+}
+
+TEST_F(SpriteAtlasTest, SpritesAreCutFromPngPagesBesideTheAtlas) {
+    TempFolder root;
+    Bitmap page(8, 4, {255, 0, 0, 255});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 4; x < 8; ++x) page.Set(x, y, {0, 0, 255, 255});
+    }
+    fs::create_directories(root.path() / "Atlas");
+    ASSERT_TRUE(page.SavePng((root.path() / "Atlas" / "Doors.png").string()));
+    WriteFile(root.path() / "Atlas" / "Doors.atlas.json", R"({
+        "pixelsPerUnit": 4, "pages": ["Doors.png"],
+        "sprites": {
+          "left":  { "rect": [0, 0, 4, 4], "pivot": [0.5, 0] },
+          "right": { "page": "Doors.png", "rect": [4, 0, 4, 4], "pixelsPerUnit": 2 },
+          "whole": { "page": 0 },
+          "drawn": { "size": [3, 3], "fill": "#00ff00" } } })");
+    Resources::SetContentRoot(root.path());
+
+    auto atlas = LoadAtlas("Atlas/Doors");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+    ASSERT_EQ(atlas->spriteCount(), 4);
+    auto left = atlas->GetSprite("left"), right = atlas->GetSprite("right"),
+         whole = atlas->GetSprite("whole");
+    ASSERT_TRUE(left && right && whole);
+    EXPECT_TRUE(*left->texture() == page);
+    EXPECT_EQ(left->texture(), right->texture()) << "sprites of one page share its texture";
+    EXPECT_EQ(whole->texture(), left->texture());
+
+    EXPECT_EQ(left->rect(), (Rect{0, 0, 4, 4}));
+    EXPECT_EQ(left->pivot(), (Vec2{0.5f, 0}));
+    EXPECT_EQ(left->boundsSize(), (Vec2{1, 1})) << "the file's pixels per unit";
+    EXPECT_EQ(right->rect(), (Rect{4, 0, 4, 4}));
+    EXPECT_EQ(right->boundsSize(), (Vec2{2, 2})) << "the sprite's own pixels per unit";
+    EXPECT_EQ(right->texture()->Get(4, 0), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(whole->rect(), (Rect{0, 0, 8, 4})) << "no rect: the whole page";
+
+    ASSERT_EQ(atlas->textures().size(), 2u) << "the page, then the packed drawn sprites";
+    EXPECT_EQ(atlas->textures()[0], left->texture());
+    EXPECT_EQ(atlas->GetSprite("drawn")->texture(), atlas->textures()[1]);
+}
+
+TEST_F(SpriteAtlasTest, EveryMistakeIsLoggedAtItsPointerAndTheRestLoads) {
+    TempFolder root;
+    fs::create_directories(root.path() / "Atlas");
+    fs::copy_file(World::FixtureContent() / "Atlas" / "Mistakes.atlas.json",
+                  root.path() / "Atlas" / "Mistakes.atlas.json");
+    ASSERT_TRUE(Bitmap(16, 16, {9, 9, 9, 255}).SavePng((root.path() / "Atlas" / "Page16.png").string()));
+    Resources::SetContentRoot(root.path());
+
+    const char* const mistakes[] = {
+        "/pixelsPerUnit: pixels per unit must be above 0, got 0",
+        "/pages/1: page file \"Atlas/Missing.png\" not found",
+        "/pages/2: page \"../Outside.png\" refused: it holds \"..\"",
+        "/pages/3: page \"/abs/Page16.png\" refused: it is absolute",
+        "/pages/4: expected a PNG file name, got integer",
+        "/defaults/fill: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"#zzzzzz\"",
+        "/defaults/page: unknown key \"page\" (page and rect belong to one sprite)",
+        "/colour: unknown key \"colour\"",
+        "/sprites/badShape/shape: unknown shape \"hexagon\"",
+        "/sprites/badColour/fill: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"red\"",
+        "/sprites/badFill/fill/to: expected at least 3 numbers, got 2",
+        "/sprites/badFill/fill/direction: unknown gradient direction \"diagonal\"",
+        "/sprites/noSize/size/0: expected 1 to 4096, got 0",
+        "/sprites/wrongKey/colour: unknown key \"colour\"",
+        "/sprites/outside/rect: rect [8, 8, 16, 16] lies outside its page \"Page16.png\" (16x16)",
+        "/sprites/missingPage/page: page 1 (\"Missing.png\") did not load",
+        "/sprites/noSuchPage/page: there is no page 9: \"pages\" lists 5",
+        "/sprites/refusedPage/page: page 2 (\"../Outside.png\") did not load",
+        "/sprites/cutWithFill/fill: \"fill\" does not apply to a sprite cut from a page",
+        "/sprites/negativeOutline/outline/width: an outline width cannot be negative",
+        "/sprites/badPivot/pivot: expected an array of numbers, got string",
+        "/sprites/notAnObject: expected a sprite object, got integer",
+    };
+    auto atlas = LoadAtlas("Atlas/Mistakes");
+    ASSERT_NE(atlas, nullptr);
+    for (const char* mistake : mistakes) {
+        EXPECT_TRUE(
+            world.log().Contains(std::string("Atlas/Mistakes.atlas.json: ") + mistake, LogLevel::Error))
+            << mistake;
+    }
+    EXPECT_EQ(world.log().Count(LogLevel::Error), std::size(mistakes)) << "each mistake once";
+    EXPECT_EQ(atlas->errorCount(), static_cast<int>(std::size(mistakes)));
+
+    const std::vector<std::string> loaded = {"good",     "badShape",    "badColour",       "badFill",
+                                             "wrongKey", "cutWithFill", "negativeOutline", "badPivot",
+                                             "cut"};
+    EXPECT_EQ(atlas->names(), loaded);
+    EXPECT_EQ(atlas->GetSprite("good")->pixelsPerUnit(), 100) << "a bad scale keeps the default";
+    EXPECT_EQ(atlas->GetSprite("badPivot")->pivot(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(atlas->GetSprite("cutWithFill")->pixelSize(), (Vec2{8, 8}));
+    EXPECT_EQ(atlas->GetSprite("cut")->texture()->width(), 16);
+}
+
+TEST_F(SpriteAtlasTest, TextThatIsNoAtlasLoadsNothing) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"sprites": {)", "Atlas/Broken.atlas.json: invalid JSON"},
+        {R"([{"sprites": {}}])", "Atlas/Broken.atlas.json: /: expected an atlas object, got array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        world.log().Clear();
+        EXPECT_EQ(SpriteAtlas::FromText(c.text, "Atlas/Broken"), nullptr);
+        EXPECT_TRUE(world.log().Contains(c.message, LogLevel::Error));
+    }
+    auto empty = SpriteAtlas::FromText(R"({"pages": []})", "Atlas/Empty");
+    ASSERT_NE(empty, nullptr) << "an atlas without sprites is still an atlas";
+    EXPECT_EQ(empty->spriteCount(), 0);
+    EXPECT_TRUE(
+        world.log().Contains("Atlas/Empty.atlas.json: /: an atlas needs \"sprites\"", LogLevel::Error));
+}
+
+TEST_F(SpriteAtlasTest, SpritePathsResolveThroughTheCachedAtlas) {
+    auto atlas = LoadAtlas("Atlas/Items");
+    ASSERT_NE(atlas, nullptr);
+    auto key = Resources::Load("sprite", "Atlas/Items#key");
+    EXPECT_EQ(key, atlas->GetSprite("key")) << "the atlas's own sprite, not a copy";
+    EXPECT_EQ(AssetToString(key.get()), "sprite:Atlas/Items#key") << "writes back as it was read";
+
+    struct Bad {
+        const char* path;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"Atlas/Items#nope", "Atlas/Items.atlas.json: sprite \"nope\" not found"},
+        {"Atlas/Items", "sprite \"Atlas/Items\": expected \"<atlas path>#<sprite name>\""},
+        {"Atlas/Items#", "expected \"<atlas path>#<sprite name>\""},
+        {"Atlas/Nowhere#key", "sprite \"Atlas/Nowhere#key\": no atlas file \"Atlas/Nowhere.atlas.json\""},
+        {"../Atlas/Items#key", "refused: it holds \"..\""},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.path);
+        world.log().Clear();
+        EXPECT_EQ(Resources::Load("sprite", b.path), nullptr);
+        EXPECT_TRUE(world.log().Contains(b.message, LogLevel::Error));
+    }
+
+    // Everything at an atlas's path is its sprites; other paths give their one asset.
+    std::vector<std::shared_ptr<Asset>> all = Resources::LoadAll("Atlas/Items");
+    ASSERT_EQ(all.size(), 10u);
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], atlas->sprites()[i]);
+    EXPECT_EQ(Resources::LoadAll("Jsons/Note").size(), 1u);
+    EXPECT_TRUE(Resources::LoadAll("Atlas/Nowhere").empty());
+
+    // Unloading the atlas takes its cached sprites along, so the next load reads the file again.
+    Resources::Unload("Atlas/Items");
+    auto reloaded = Resources::Load("sprite", "Atlas/Items#key");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, key);
+    EXPECT_EQ(Resources::Load("sprite", "Atlas/Items#key"), reloaded);
+}
+
+}  // namespace
+}  // namespace engine::testing
