@@ -96,6 +96,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
         ->check(Check([](const std::string& v) { return ParseSafeArea(v).has_value(); },
                       "not a rectangle x,y,width,height with a positive size"));
 
+    cli.add_option("--scene", o.scene, "The scene to start in (a content path such as Scenes/Demo)")
+        ->type_name("PATH");
+    cli.add_option("--play", o.playScript,
+                   "Play a scripted session (headless unless --window) and exit 1 if an expectation fails")
+        ->type_name("SCRIPT.json")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot-dir", o.screenshotDir, "Folder for the screenshots a playthrough takes")
+        ->type_name("DIR");
+
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     try {
         cli.parse(reversed);

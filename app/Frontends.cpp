@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/core/Core.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 
 namespace app {
@@ -19,25 +21,28 @@ int RunHeadless(engine::Engine& engine, const Options& options) {
 
 int RunWindowed(engine::Engine& engine, const Options& options) {
     std::string error;
-    // The default window is half the reference screen so it fits a desktop monitor; a size given on
-    // the command line is taken as it is.
-    ScreenSize size = options.screenSize.value_or(ScreenSize{750 / 2, 1334 / 2});
-    auto window = engine::Window::Open("Latchkey", size.width, size.height, &error);
+    // The window opens at half the game's screen so it fits a desktop monitor (a size given on the
+    // command line is taken as it is); the screen is letterboxed into whatever size it has.
+    int width = options.screenSize ? options.screenSize->width : engine::Screen::width() / 2;
+    int height = options.screenSize ? options.screenSize->height : engine::Screen::height() / 2;
+    auto window = engine::Window::Open("Latchkey", width, height, &error);
     if (!window) {
         engine::Debug::LogWarning(engine::Str("no window (", error, "); running headless"));
         return RunHeadless(engine, options);
     }
+    engine::SceneRenderer sceneRenderer;
+    auto hook = engine.AddPhaseHook(engine::FramePhase::Render, "window",
+                                    [&] { sceneRenderer.Render(window->renderer()); });
     double last = window->Now();
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        engine::WindowEvents events = window->PollEvents();
-        if (events.quit) break;
+        if (window->PollEvents().quit) break;
         double now = window->Now();
         // A stalled frame (window dragged, debugger) counts as at most a tenth of a second.
         engine.Tick(std::min(now - last, 0.1));
         last = now;
-        window->Present();
         if (engine.quitRequested()) break;
     }
+    engine.RemovePhaseHook(hook);
     return 0;
 }
 

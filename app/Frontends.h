@@ -11,7 +11,7 @@ namespace app {
 
 // Fixed delta of 1/60 s, no window, as fast as the machine goes. Returns the exit code.
 int RunHeadless(engine::Engine& engine, const Options& options);
-// A real window; falls back to headless (with a note) when no display can be opened.
+// A real window drawn every frame; falls back to headless (with a note) when no display opens.
 int RunWindowed(engine::Engine& engine, const Options& options);
 
 }  // namespace app

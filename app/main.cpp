@@ -1,13 +1,14 @@
-// latchkey: parses the command line, boots the engine and runs the chosen front end.
+// latchkey: parses the command line, boots the game and runs the chosen front end (or a
+// scripted playthrough).
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/Frontends.h"
-#include "engine/assets/Resources.h"
+#include "app/Playthrough.h"
 #include "engine/core/Core.h"
-#include "engine/reflect/TypeRegistry.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -18,11 +19,9 @@ int main(int argc, char** argv) {
     if (parsed.exitCode) return *parsed.exitCode;
     const app::Options& options = parsed.options;
 
-    engine::RegisterEngineTypes();
-    engine::RegisterEngineAssetKinds();
-    engine::Engine engine;
-    if (options.seedGiven) engine.random().Seed(options.seed);
-    if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
-    app::ApplyPlatformOptions(options, engine.platform());
-    return options.headless ? app::RunHeadless(engine, options) : app::RunWindowed(engine, options);
+    if (!options.playScript.empty()) return app::RunPlaythrough(options);
+
+    auto engine = app::MakeEngine(options);
+    if (!app::BootGame(*engine, options)) return 1;
+    return options.headless ? app::RunHeadless(*engine, options) : app::RunWindowed(*engine, options);
 }

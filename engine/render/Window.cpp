@@ -1,16 +1,22 @@
-// SDL2 window and event pump.
+// SDL2 window, its renderer and its event pump.
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SDL_Renderer* native = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
     Uint64 start = 0;
     ~Impl() {
-        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer.reset();
+        if (native) SDL_DestroyRenderer(native);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -21,6 +27,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -28,12 +35,15 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) {
+    impl->native = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->native) impl->native = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->native) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    // Letterbox the game's screen into the window; mouse positions come back in screen pixels.
+    SDL_RenderSetLogicalSize(impl->native, Screen::width(), Screen::height());
+    impl->renderer = SdlRenderer::ForNative(impl->native);
     impl->start = SDL_GetPerformanceCounter();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -41,20 +51,38 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
+Renderer& Window::renderer() { return *impl_->renderer; }
+
 WindowEvents Window::PollEvents() {
     WindowEvents events;
     SDL_Event event;
+    auto toScreen = [](int x, int y) {
+        return Vec2{static_cast<float>(x), static_cast<float>(Screen::height() - y)};
+    };
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) events.quit = true;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) events.back = true;
+        switch (event.type) {
+            case SDL_QUIT: events.quit = true; break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::QueueBack();
+                break;
+            case SDL_MOUSEMOTION:
+                Input::QueuePointer({PointerEvent::Kind::Move, toScreen(event.motion.x, event.motion.y), 0});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                             : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                       : 2;
+                auto kind = event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+                Vec2 at = toScreen(event.button.x, event.button.y);
+                Input::QueuePointer({PointerEvent::Kind::Move, at, 0});
+                Input::QueuePointer({kind, at, button});
+                break;
+            }
+            default: break;
+        }
     }
     return events;
-}
-
-void Window::Present() {
-    SDL_SetRenderDrawColor(impl_->renderer, 0x24, 0x2a, 0x36, 0xff);
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderPresent(impl_->renderer);
 }
 
 double Window::Now() const {

@@ -1,6 +1,7 @@
-// engine::Window: the desktop window the game runs in (an SDL2 window). It turns platform events
-// into engine input and presents frames; SDL stays inside the source file. The renderer that draws
-// scenes into it builds on this.
+// engine::Window: the desktop window the game runs in (an SDL2 window, resizable). The game's
+// screen (engine::Screen, e.g. 750 x 1334) is letterboxed into it whatever its size; the mouse is
+// the one pointer (positions mapped back to screen pixels) and Escape is the device back key.
+// SDL stays inside the source file.
 #pragma once
 
 #include <memory>
@@ -8,19 +9,22 @@
 
 namespace engine {
 
+class Renderer;
+
 struct WindowEvents {
     bool quit = false;  // the window was closed
-    bool back = false;  // Escape: the device back key
 };
 
 class Window {
 public:
-    // Opens a resizable window; returns null (with the reason in `error`) when no display is usable.
+    // Opens a window of the given size titled `title`; null (with the reason in `error`) when no
+    // display is usable.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string* error);
     ~Window();
 
+    // Feeds pointer and back-key events to engine::Input of the current engine.
     WindowEvents PollEvents();
-    void Present();
+    Renderer& renderer();
     // Seconds since the window opened, from the platform's monotonic clock.
     double Now() const;
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DragFollower.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register<Button>("Button");
     TypeRegistry::Register<Slider>("Slider");
     TypeRegistry::Register<ScrollRect>("ScrollRect");
+    TypeRegistry::Register<DragFollower>("DragFollower");
 
     Engine::RegisterModule("input", &Input::Install);
     Engine::RegisterModule("events", &EventSystem::Install);

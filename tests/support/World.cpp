@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
-#include "engine/platform/Camera.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenPosition.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -59,22 +56,7 @@ void World::Drag(Vec2 from, Vec2 to, int steps) {
     Release(to);
 }
 
-Vec2 World::ScreenPointOf(const GameObject* object) {
-    if (!object) return {};
-    if (auto* rect = dynamic_cast<const RectTransform*>(object->transform())) {
-        Vec3 corners[4];
-        rect->GetWorldCorners(corners);
-        Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        const Canvas* canvas = nullptr;
-        for (const GameObject* o = object; o && !canvas; o = o->parent()) canvas = o->GetComponent<Canvas>();
-        return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
-    }
-    Camera* camera = Camera::main();
-    Vec3 world = object->transform()->position();
-    if (!camera) return {world.x, world.y};
-    Vec3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
-}
+Vec2 World::ScreenPointOf(const GameObject* object) { return object ? ScreenPositionOf(*object) : Vec2{}; }
 
 void World::TapObject(std::string_view path) {
     GameObject* object = GameObject::Find(path);

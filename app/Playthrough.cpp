@@ -1,0 +1,378 @@
+// Playthrough scripts: parsing, steps, expectations, screenshots and restarts.
+#include "app/Playthrough.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "app/Boot.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Core.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/reflect/JsonValue.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/ScreenPosition.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace fs = std::filesystem;
+using engine::JsonValue;
+using engine::Str;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kDelta = 1.0 / 60.0;
+
+class StepFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Any object by path from the roots, active or not ("UICanvas/Panel/Button").
+engine::GameObject* FindAnyByPath(std::string_view path) {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (const auto& root : engine::Engine::Current().scene().roots()) {
+        if (root->name() != rootName) continue;
+        if (slash == std::string_view::npos) return root.get();
+        if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1))) return found->gameObject();
+    }
+    return nullptr;
+}
+
+std::string Describe(const JsonValue& value) { return value.Dump(); }
+
+class Session {
+public:
+    Session(const Options& options, std::string dataDir) : options_(options), dataDir_(std::move(dataDir)) {}
+
+    void Boot() {
+        engine_.reset();  // the old engine (and its scene) goes first
+        Options options = options_;
+        options.dataDir = dataDir_;
+        engine_ = MakeEngine(options);
+        if (!BootGame(*engine_, options)) throw StepFailure("the game did not boot (see the log above)");
+        if (options_.window && !window_) {
+            std::string error;
+            int w = options_.screenSize ? options_.screenSize->width : engine::Screen::width() / 2;
+            int h = options_.screenSize ? options_.screenSize->height : engine::Screen::height() / 2;
+            window_ = engine::Window::Open("Latchkey", w, h, &error);
+            if (!window_) engine::Debug::LogWarning(Str("no window (", error, "); playing headless"));
+        }
+        Frame();
+    }
+
+    void Frame() {
+        if (window_) {
+            if (window_->PollEvents().quit) throw StepFailure("the window was closed");
+        }
+        engine_->Tick(kDelta);
+        if (window_) {
+            renderer_.Render(window_->renderer());
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    void Seconds(double seconds) { Frames(std::max(1, static_cast<int>(seconds / kDelta + 0.5))); }
+
+    Vec2 Point(const JsonValue& target, const char* what) {
+        if (target.isArray() && target.asArray().size() == 2 && target.asArray()[0].isNumber() &&
+            target.asArray()[1].isNumber()) {
+            return {static_cast<float>(target.asArray()[0].asNumber()),
+                    static_cast<float>(target.asArray()[1].asNumber())};
+        }
+        if (!target.isString()) throw StepFailure(Str(what, " must be an object path or a point [x, y]"));
+        engine::GameObject* object = engine::GameObject::Find(target.asString());
+        if (!object) throw StepFailure(Str("no active object \"", target.asString(), "\" to ", what));
+        return engine::ScreenPositionOf(*object);
+    }
+
+    void Pointer(engine::PointerEvent::Kind kind, Vec2 at) {
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Move, at, 0});
+        if (kind != engine::PointerEvent::Kind::Move) engine::Input::QueuePointer({kind, at, 0});
+        Frame();
+    }
+
+    void Tap(const JsonValue& target) {
+        Vec2 at = Point(target, "tap");
+        Pointer(engine::PointerEvent::Kind::Down, at);
+        Pointer(engine::PointerEvent::Kind::Up, at);
+    }
+
+    void Drag(const JsonValue& spec) {
+        const JsonValue* from = spec.Find("from");
+        const JsonValue* to = spec.Find("to");
+        if (!from || !to) throw StepFailure("a drag needs \"from\" and \"to\"");
+        Vec2 a = Point(*from, "drag from");
+        Vec2 b = Point(*to, "drag to");
+        double seconds = Number(spec, "seconds", 0.5);
+        int frames = std::max(2, static_cast<int>(seconds / kDelta));
+        Pointer(engine::PointerEvent::Kind::Down, a);
+        for (int i = 1; i <= frames; ++i) {
+            Pointer(engine::PointerEvent::Kind::Move, a + (b - a) * (static_cast<float>(i) / static_cast<float>(frames)));
+        }
+        Pointer(engine::PointerEvent::Kind::Up, b);
+    }
+
+    void Hold(const JsonValue& spec) {
+        const JsonValue* at = spec.Find("at");
+        if (!at) throw StepFailure("a hold needs \"at\"");
+        Vec2 point = Point(*at, "hold");
+        Pointer(engine::PointerEvent::Kind::Down, point);
+        Seconds(Number(spec, "seconds", 1.0));
+        Pointer(engine::PointerEvent::Kind::Up, point);
+    }
+
+    static double Number(const JsonValue& spec, const char* key, double fallback) {
+        const JsonValue* value = spec.Find(key);
+        if (!value) return fallback;
+        if (!value->isNumber()) throw StepFailure(Str("\"", key, "\" must be a number"));
+        return value->asNumber();
+    }
+
+    void Expect(const JsonValue& spec, const engine::Debug::Capture& log) {
+        if (const JsonValue* path = spec.Find("active")) return ExpectActive(*path, true);
+        if (const JsonValue* path = spec.Find("inactive")) return ExpectActive(*path, false);
+        if (const JsonValue* path = spec.Find("text")) return ExpectText(*path, spec);
+        if (const JsonValue* key = spec.Find("prefs")) return ExpectPrefs(*key, spec);
+        if (const JsonValue* line = spec.Find("log")) {
+            if (!line->isString()) throw StepFailure("\"log\" must be a string");
+            if (!log.Contains(line->asString()))
+                throw StepFailure(Str("no log line contains \"", line->asString(), "\""));
+            return;
+        }
+        if (const JsonValue* file = spec.Find("file")) return ExpectFile(*file, spec);
+        if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound);
+        throw StepFailure("unknown expectation " + Describe(spec));
+    }
+
+    void ExpectActive(const JsonValue& path, bool active) {
+        if (!path.isString()) throw StepFailure("an object path must be a string");
+        engine::GameObject* object = FindAnyByPath(path.asString());
+        if (!object) throw StepFailure(Str("no object \"", path.asString(), "\""));
+        if (object->activeInHierarchy() != active) {
+            throw StepFailure(Str("expected \"", path.asString(), "\" ", active ? "active" : "inactive", ", but it is ",
+                                  object->activeInHierarchy() ? "active" : "inactive"));
+        }
+    }
+
+    void ExpectText(const JsonValue& path, const JsonValue& spec) {
+        if (!path.isString()) throw StepFailure("an object path must be a string");
+        engine::GameObject* object = FindAnyByPath(path.asString());
+        auto* text = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+        if (!text) throw StepFailure(Str("no text at \"", path.asString(), "\""));
+        if (const JsonValue* equals = spec.Find("equals")) {
+            if (!equals->isString() || text->text != equals->asString())
+                throw StepFailure(Str("text of \"", path.asString(), "\" is \"", text->text, "\", not ", Describe(*equals)));
+        } else if (const JsonValue* contains = spec.Find("contains")) {
+            if (!contains->isString() || text->text.find(contains->asString()) == std::string::npos)
+                throw StepFailure(Str("text of \"", path.asString(), "\" is \"", text->text, "\", without ",
+                                      Describe(*contains)));
+        } else {
+            throw StepFailure("a text expectation needs \"equals\" or \"contains\"");
+        }
+    }
+
+    void ExpectPrefs(const JsonValue& key, const JsonValue& spec) {
+        if (!key.isString()) throw StepFailure("a prefs key must be a string");
+        const JsonValue* equals = spec.Find("equals");
+        if (!equals) throw StepFailure("a prefs expectation needs \"equals\"");
+        const std::string& k = key.asString();
+        if (!engine::Prefs::HasKey(k)) throw StepFailure(Str("prefs has no key \"", k, "\""));
+        bool ok = false;
+        std::string seen;
+        if (equals->isString()) {
+            seen = engine::Prefs::GetString(k);
+            ok = seen == equals->asString();
+        } else if (equals->isInt()) {
+            seen = std::to_string(engine::Prefs::GetInt(k));
+            ok = engine::Prefs::GetInt(k) == equals->asInt();
+        } else if (equals->isNumber()) {
+            seen = Str(engine::Prefs::GetFloat(k));
+            ok = std::fabs(engine::Prefs::GetFloat(k) - equals->asNumber()) < 1e-4;
+        }
+        if (!ok) throw StepFailure(Str("prefs \"", k, "\" is ", seen, ", not ", Describe(*equals)));
+    }
+
+    void ExpectFile(const JsonValue& file, const JsonValue& spec) {
+        if (!file.isString()) throw StepFailure("\"file\" must be a file name in the data folder");
+        std::string name = file.asString();
+        if (name.find("..") != std::string::npos) throw StepFailure("\"file\" must stay inside the data folder");
+        fs::path path = fs::path(dataDir_) / fs::path(name).relative_path();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw StepFailure(Str("no file ", path.string()));
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        JsonValue document;
+        std::string error;
+        if (!JsonValue::Parse(buffer.str(), &document, &error)) throw StepFailure(Str(path.string(), ": ", error));
+        const JsonValue* pointer = spec.Find("pointer");
+        const JsonValue* equals = spec.Find("equals");
+        if (!pointer || !pointer->isString() || !equals)
+            throw StepFailure("a file expectation needs \"pointer\" and \"equals\"");
+        const JsonValue* at = Resolve(document, pointer->asString());
+        if (!at) throw StepFailure(Str(path.filename().string(), " has nothing at ", pointer->asString()));
+        if (!(*at == *equals) && !(at->isNumber() && equals->isNumber() && at->asNumber() == equals->asNumber()))
+            throw StepFailure(Str(path.filename().string(), " ", pointer->asString(), " is ", Describe(*at), ", not ",
+                                  Describe(*equals)));
+    }
+
+    static const JsonValue* Resolve(const JsonValue& document, std::string_view pointer) {
+        const JsonValue* at = &document;
+        while (!pointer.empty() && at) {
+            if (pointer.front() != '/') return nullptr;
+            pointer.remove_prefix(1);
+            size_t next = pointer.find('/');
+            std::string token(pointer.substr(0, next));
+            pointer = next == std::string_view::npos ? std::string_view() : pointer.substr(next);
+            for (size_t i; (i = token.find("~1")) != std::string::npos;) token.replace(i, 2, "/");
+            for (size_t i; (i = token.find("~0")) != std::string::npos;) token.replace(i, 2, "~");
+            if (at->isArray()) {
+                size_t index = 0;
+                auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), index);
+                if (ec != std::errc() || ptr != token.data() + token.size() || index >= at->asArray().size())
+                    return nullptr;
+                at = &at->asArray()[index];
+            } else {
+                at = at->Find(token);
+            }
+        }
+        return at;
+    }
+
+    void ExpectSound(const JsonValue& sound) {
+        if (!sound.isString()) throw StepFailure("\"sound\" must be a clip name");
+        throw StepFailure("sound expectations need the audio backend");
+    }
+
+    void Screenshot(const std::string& name, int index) {
+        if (options_.screenshotDir.empty()) {
+            std::printf("  (screenshot \"%s\" skipped: no --screenshot-dir)\n", name.c_str());
+            return;
+        }
+        std::string error;
+        renderer_.Render(offscreen_);
+        engine::Bitmap pixels;
+        offscreen_.ReadPixels(&pixels);
+        fs::create_directories(options_.screenshotDir);
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%02d-", index);
+        fs::path file = fs::path(options_.screenshotDir) / (prefix + name + ".png");
+        if (!pixels.SavePng(file.string(), &error)) throw StepFailure(Str("cannot write ", file.string(), ": ", error));
+        screenshots_.push_back(file.string());
+    }
+
+    const std::vector<std::string>& screenshots() const { return screenshots_; }
+
+private:
+    Options options_;
+    std::string dataDir_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Window> window_;
+    engine::SceneRenderer renderer_;
+    engine::SoftwareRenderer offscreen_;
+    std::vector<std::string> screenshots_;
+};
+
+std::string StepKind(const JsonValue& step) {
+    return step.isObject() && !step.asObject().empty() ? step.asObject().front().first : std::string("?");
+}
+
+}  // namespace
+
+int RunPlaythrough(const Options& options) {
+    std::ifstream in(options.playScript, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    JsonValue script;
+    std::string error;
+    if (!in || !JsonValue::Parse(text.str(), &script, &error)) {
+        std::fprintf(stderr, "%s: %s\n", options.playScript.c_str(), error.empty() ? "cannot be read" : error.c_str());
+        return 1;
+    }
+    const JsonValue* steps = script.Find("steps");
+    if (!steps || !steps->isArray()) {
+        std::fprintf(stderr, "%s: /steps: expected an array of steps\n", options.playScript.c_str());
+        return 1;
+    }
+    std::string name = fs::path(options.playScript).stem().string();
+    if (const JsonValue* n = script.Find("name"); n && n->isString()) name = n->asString();
+
+    Options sessionOptions = options;
+    if (const JsonValue* scene = script.Find("scene"); scene && scene->isString() && options.scene.empty())
+        sessionOptions.scene = scene->asString();
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        // Self-contained: a fresh data folder for this run.
+        dataDir = (fs::temp_directory_path() / Str("latchkey-play-", name, "-", ::getpid())).string();
+        fs::remove_all(dataDir);
+    }
+    fs::create_directories(dataDir);
+
+    engine::Debug::Capture log;
+    Session session(sessionOptions, dataDir);
+    const auto& list = steps->asArray();
+    size_t index = 0;
+    try {
+        session.Boot();
+        for (index = 0; index < list.size(); ++index) {
+            const JsonValue& step = list[index];
+            if (!step.isObject() || step.asObject().size() != 1)
+                throw StepFailure("a step is an object with one key (tap, drag, hold, back, wait, waitFrames, "
+                                  "expect, screenshot, restart)");
+            const auto& [kind, value] = step.asObject().front();
+            if (kind == "tap") {
+                session.Tap(value);
+            } else if (kind == "drag") {
+                session.Drag(value);
+            } else if (kind == "hold") {
+                session.Hold(value);
+            } else if (kind == "back") {
+                engine::Input::QueueBack();
+                session.Frame();
+            } else if (kind == "wait") {
+                if (!value.isNumber()) throw StepFailure("\"wait\" takes seconds");
+                session.Seconds(value.asNumber());
+            } else if (kind == "waitFrames") {
+                if (!value.isInt()) throw StepFailure("\"waitFrames\" takes a whole number");
+                session.Frames(static_cast<int>(value.asInt()));
+            } else if (kind == "expect") {
+                session.Expect(value, log);
+            } else if (kind == "screenshot") {
+                if (!value.isString()) throw StepFailure("\"screenshot\" takes a name");
+                session.Screenshot(value.asString(), static_cast<int>(index + 1));
+            } else if (kind == "restart") {
+                session.Boot();
+            } else {
+                throw StepFailure("unknown step \"" + kind + "\"");
+            }
+        }
+    } catch (const StepFailure& failure) {
+        std::fprintf(stderr, "playthrough %s: step %zu (%s) failed: %s\n", name.c_str(), index + 1,
+                     index < list.size() ? StepKind(list[index]).c_str() : "boot", failure.what());
+        return 1;
+    }
+    std::printf("playthrough %s: %zu steps passed\n", name.c_str(), list.size());
+    for (const auto& shot : session.screenshots()) std::printf("  screenshot %s\n", shot.c_str());
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// The playthrough runner: `latchkey --play SCRIPT.json` plays a scripted session through the real
+// event system, headless (or in a window with --window), and exits 1 at the first expectation that
+// fails, naming the step and what it saw. A script:
+//
+//   { "name": "demo", "scene": "Scenes/Demo",
+//     "steps": [
+//       { "tap": "UICanvas/Open_Bt" },                 // an object by path, or a point [x, y]
+//       { "drag": { "from": "Key", "to": [600, 400], "seconds": 0.5 } },
+//       { "hold": { "at": "UICanvas/Bt", "seconds": 1.2 } },
+//       { "back": true },
+//       { "wait": 0.5 }, { "waitFrames": 3 },
+//       { "expect": { "active": "UICanvas/Door" } },   // or "inactive"
+//       { "expect": { "text": "UICanvas/Title", "equals": "Opened" } },   // or "contains"
+//       { "expect": { "prefs": "_Volume", "equals": 1 } },
+//       { "expect": { "log": "a line that was logged" } },
+//       { "expect": { "file": "/Level.json", "pointer": "/0/isPass", "equals": true } },
+//       { "expect": { "sound": "win" } },
+//       { "screenshot": "after-open" },
+//       { "restart": true } ] }
+//
+// A script starts from the data folder it is given (--data-dir), or a fresh empty one.
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+int RunPlaythrough(const Options& options);
+
+}  // namespace app

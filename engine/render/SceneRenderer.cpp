@@ -1,0 +1,165 @@
+// Scene → draw batches.
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/FontLibrary.h"
+#include "engine/core/Core.h"
+#include "engine/platform/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+DrawEffect EffectOf(const Material* material) {
+    return material && material->HasEffect("grey") ? DrawEffect::Grey : DrawEffect::None;
+}
+
+Vec2 ToScreen(const Camera* camera, Vec3 world) {
+    if (!camera) return {world.x, world.y};
+    Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Render(Renderer& renderer) {
+    Camera* camera = Camera::main();
+    Color clear = camera ? camera->backgroundColor() : Color{0, 0, 0, 1};
+    renderer.BeginFrame(Screen::width(), Screen::height(), clear);
+    if (camera) DrawWorld(renderer, camera);
+    DrawCanvases(renderer);
+    renderer.EndFrame();
+}
+
+void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {
+    struct Item {
+        SpriteRenderer* sprite;
+        float z;
+        size_t order;
+    };
+    std::vector<Item> items;
+    for (const auto& root : Engine::Current().scene().roots()) {
+        for (SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>()) {
+            if (sprite->isActiveAndEnabled() && sprite->sprite())
+                items.push_back({sprite, sprite->transform()->position().z, items.size()});
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.sprite->sortingLayer() != b.sprite->sortingLayer()) return a.sprite->sortingLayer() < b.sprite->sortingLayer();
+        if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.order < b.order;
+    });
+    for (const Item& item : items) {
+        const Sprite& sprite = *item.sprite->sprite();
+        auto corners = item.sprite->worldCorners();  // bottom-left, bottom-right, top-right, top-left
+        Vec4 uv = sprite.outerUV();
+        Color color = item.sprite->color();
+        if (const Material* material = item.sprite->material().get()) color = color * material->color();
+        batch_.texture = sprite.texture();
+        batch_.effect = EffectOf(item.sprite->material().get());
+        batch_.vertices = {{ToScreen(camera, corners[0]), color, {uv.x, uv.y}},
+                           {ToScreen(camera, corners[1]), color, {uv.z, uv.y}},
+                           {ToScreen(camera, corners[2]), color, {uv.z, uv.w}},
+                           {ToScreen(camera, corners[3]), color, {uv.x, uv.w}}};
+        batch_.indices = {0, 1, 2, 2, 3, 0};
+        renderer.Draw(batch_);
+    }
+}
+
+void SceneRenderer::DrawCanvases(Renderer& renderer) {
+    for (Canvas* canvas : Canvas::DrawOrder()) {
+        canvas->UpdateRootLayout();
+        const Camera* camera = canvas->eventCamera();
+        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) DrawGraphic(renderer, *graphic, camera);
+    }
+}
+
+void SceneRenderer::DrawGraphic(Renderer& renderer, Graphic& graphic, const Camera* camera) {
+    float alpha = CanvasGroup::EffectiveAlpha(graphic.gameObject());
+    if (alpha <= 0) return;
+    if (auto* text = dynamic_cast<Text*>(&graphic)) {
+        DrawText(renderer, *text, camera, alpha);
+        return;
+    }
+    const VertexHelper& mesh = graphic.mesh();
+    if (mesh.indices().empty()) return;
+    Color tint = graphic.material ? graphic.material->color() : Color{1, 1, 1, 1};
+    tint.a *= alpha;
+    Affine toWorld = graphic.transform()->localToWorld();
+    batch_.texture = graphic.mainTexture();
+    batch_.effect = EffectOf(graphic.material.get());
+    batch_.vertices.clear();
+    for (const UIVertex& v : mesh.vertices()) {
+        batch_.vertices.push_back({ToScreen(camera, toWorld.Point(v.position)), v.color * tint, v.uv0});
+    }
+    batch_.indices = mesh.indices();
+    renderer.Draw(batch_);
+}
+
+std::shared_ptr<const Bitmap> SceneRenderer::RenderedText(const std::string& text, int sizePx, Color color, int align) {
+    Pixel c = Pixel::FromColor(color);
+    std::string key = Str(sizePx, "|", align, "|", int(c.r), ",", int(c.g), ",", int(c.b), ",", int(c.a), "|", text);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        textAges_.splice(textAges_.begin(), textAges_, it->second.age);
+        return it->second.bitmap;
+    }
+    FontLibrary* fonts = FontLibrary::Default();
+    if (!fonts) return nullptr;
+    auto bitmap = std::make_shared<Bitmap>(fonts->RenderText(text, sizePx, color, static_cast<TextAlign>(align)));
+    size_t bytes = static_cast<size_t>(bitmap->width()) * static_cast<size_t>(bitmap->height()) * 4;
+    textAges_.push_front(key);
+    texts_[key] = {bitmap, textAges_.begin()};
+    textBytes_ += bytes;
+    while (textBytes_ > textBudget_ && textAges_.size() > 1) {
+        auto& oldest = texts_[textAges_.back()];
+        textBytes_ -= static_cast<size_t>(oldest.bitmap->width()) * static_cast<size_t>(oldest.bitmap->height()) * 4;
+        texts_.erase(textAges_.back());
+        textAges_.pop_back();
+    }
+    return bitmap;
+}
+
+void SceneRenderer::DrawText(Renderer& renderer, Text& text, const Camera* camera, float alpha) {
+    RectTransform* rect = text.rectTransform();
+    if (!rect || text.text.empty() || text.fontSize <= 0) return;
+    // Render at the size the text has on screen, so it is sharp at any canvas scale.
+    Affine toWorld = rect->localToWorld();
+    Vec2 unitY = ToScreen(camera, toWorld.Point({0, 1, 0})) - ToScreen(camera, toWorld.Point({0, 0, 0}));
+    float pixelsPerUnit = std::max(unitY.Length(), 1e-4f);
+    int sizePx = std::clamp(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), 1, 1024);
+    int column = static_cast<int>(text.alignment) % 3;  // 0 left, 1 centre, 2 right
+    int row = static_cast<int>(text.alignment) / 3;     // 0 upper, 1 middle, 2 lower
+    Color color = text.color;
+    if (text.material) color = color * text.material->color();
+    auto bitmap = RenderedText(text.text, sizePx, {color.r, color.g, color.b, 1}, column);
+    if (!bitmap || bitmap->width() == 0) return;
+
+    // The text's box in the rectangle's local units, placed by the alignment.
+    Rect r = rect->rect();
+    float w = static_cast<float>(bitmap->width()) / pixelsPerUnit;
+    float h = static_cast<float>(bitmap->height()) / pixelsPerUnit;
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
+    float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+    Color tint{1, 1, 1, color.a * alpha};
+    batch_.texture = bitmap;
+    batch_.effect = EffectOf(text.material.get());
+    batch_.vertices = {{ToScreen(camera, toWorld.Point({x, y, 0})), tint, {0, 0}},
+                       {ToScreen(camera, toWorld.Point({x + w, y, 0})), tint, {1, 0}},
+                       {ToScreen(camera, toWorld.Point({x + w, y + h, 0})), tint, {1, 1}},
+                       {ToScreen(camera, toWorld.Point({x, y + h, 0})), tint, {0, 1}}};
+    batch_.indices = {0, 1, 2, 2, 3, 0};
+    renderer.Draw(batch_);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// The window renderer: software frames uploaded to a streaming texture and presented letterboxed.
+#include <SDL.h>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace engine {
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    SoftwareRenderer frame;
+    ~Impl() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForNative(void* native) {
+    auto impl = std::make_unique<Impl>();
+    impl->renderer = static_cast<SDL_Renderer*>(native);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+void SdlRenderer::BeginFrame(int width, int height, Color clear) {
+    ResetCounts();
+    impl_->frame.BeginFrame(width, height, clear);
+}
+
+void SdlRenderer::Draw(const DrawBatch& batch) {
+    impl_->frame.Draw(batch);
+    CountBatch(batch);
+}
+
+void SdlRenderer::EndFrame() {
+    const Bitmap& pixels = impl_->frame.framebuffer();
+    if (!impl_->texture || impl_->width != pixels.width() || impl_->height != pixels.height()) {
+        if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+        impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                           pixels.width(), pixels.height());
+        impl_->width = pixels.width();
+        impl_->height = pixels.height();
+        SDL_RenderSetLogicalSize(impl_->renderer, pixels.width(), pixels.height());
+        if (!impl_->texture) {
+            Debug::LogError(Str("window: cannot make the frame texture: ", SDL_GetError()));
+            return;
+        }
+    }
+    SDL_UpdateTexture(impl_->texture, nullptr, pixels.data(), pixels.width() * 4);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+bool SdlRenderer::ReadPixels(Bitmap* out) { return impl_->frame.ReadPixels(out); }
+
+}  // namespace engine
