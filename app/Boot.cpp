@@ -23,7 +23,8 @@ std::unique_ptr<engine::Engine> MakeEngine(const Options& options) {
     RegisterEverything();
     auto engine = std::make_unique<engine::Engine>();
     if (options.seedGiven) engine->random().Seed(options.seed);
-    if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
+    engine::Resources::SetContentRoot(options.contentDir.empty() ? std::string(LATCHKEY_DEFAULT_CONTENT)
+                                                                 : options.contentDir);
     ApplyPlatformOptions(options, engine->platform());
     return engine;
 }

@@ -269,9 +269,15 @@ public:
             return;
         }
         std::string error;
-        renderer_.Render(offscreen_);
         engine::Bitmap pixels;
-        offscreen_.ReadPixels(&pixels);
+        if (window_) {
+            // What the player sees: the window itself, letterboxing and all.
+            renderer_.Render(window_->renderer());
+            if (!window_->Capture(&pixels)) throw StepFailure("cannot read the window's pixels");
+        } else {
+            renderer_.Render(offscreen_);
+            offscreen_.ReadPixels(&pixels);
+        }
         fs::create_directories(options_.screenshotDir);
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", index);

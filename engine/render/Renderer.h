@@ -79,6 +79,8 @@ public:
     void Draw(const DrawBatch& batch) override;
     void EndFrame() override;
     bool ReadPixels(Bitmap* out) override;
+    // What the window itself shows of the last frame (letterboxed, at the window's pixel size).
+    bool ReadWindowPixels(Bitmap* out);
 
 private:
     struct Impl;

@@ -59,4 +59,23 @@ void SdlRenderer::EndFrame() {
 
 bool SdlRenderer::ReadPixels(Bitmap* out) { return impl_->frame.ReadPixels(out); }
 
+bool SdlRenderer::ReadWindowPixels(Bitmap* out) {
+    if (!impl_->texture) return false;
+    // Draw the frame again without presenting, and read the window's pixels back.
+    SDL_RenderSetLogicalSize(impl_->renderer, 0, 0);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
+    SDL_RenderSetLogicalSize(impl_->renderer, impl_->width, impl_->height);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+    *out = Bitmap(width, height);
+    SDL_RenderSetLogicalSize(impl_->renderer, 0, 0);
+    bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->data(), width * 4) == 0;
+    SDL_RenderSetLogicalSize(impl_->renderer, impl_->width, impl_->height);
+    if (!ok) Debug::LogError(Str("window: cannot read its pixels: ", SDL_GetError()));
+    for (int i = 0; ok && i < width * height; ++i) out->data()[i].a = 255;
+    return ok;
+}
+
 }  // namespace engine

@@ -53,6 +53,8 @@ Window::~Window() = default;
 
 Renderer& Window::renderer() { return *impl_->renderer; }
 
+bool Window::Capture(Bitmap* out) { return impl_->renderer->ReadWindowPixels(out); }
+
 WindowEvents Window::PollEvents() {
     WindowEvents events;
     SDL_Event event;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Bitmap;
 class Renderer;
 
 struct WindowEvents {
@@ -25,6 +26,8 @@ public:
     // Feeds pointer and back-key events to engine::Input of the current engine.
     WindowEvents PollEvents();
     Renderer& renderer();
+    // What the window shows now, at its own pixel size (for screenshots of the real window).
+    bool Capture(Bitmap* out);
     // Seconds since the window opened, from the platform's monotonic clock.
     double Now() const;
 

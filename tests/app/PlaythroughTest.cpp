@@ -1,0 +1,66 @@
+// The playthrough runner as a player's script sees it: the program's exit code and its messages.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace app {
+namespace {
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+    std::string command = std::string(LATCHKEY_PROGRAM) + " " + arguments + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ProgramRun run{-1, {}};
+    if (!pipe) return run;
+    std::array<char, 512> buffer;
+    while (fgets(buffer.data(), buffer.size(), pipe.get())) run.output += buffer.data();
+    int status = pclose(pipe.release());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+const std::string kSource = LATCHKEY_SOURCE_DIR;
+
+TEST(Playthrough, AWrongExpectationFailsWithExitOneNamingTheStep) {
+    ProgramRun run = RunProgram("--content " + kSource + "/content --play " + kSource +
+                         "/tests/fixtures/playthroughs/wrong-expectation.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("step 2 (expect) failed: expected \"Room/Door\" active, but it is inactive"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST(Playthrough, TheDemoPassesAndWritesItsScreenshots) {
+    std::filesystem::path shots = std::filesystem::temp_directory_path() / "latchkey-demo-shots";
+    std::filesystem::remove_all(shots);
+    ProgramRun run = RunProgram("--content " + kSource + "/content --play " + kSource + "/tests/playthroughs/demo.json " +
+                         "--screenshot-dir " + shots.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shots / "02-start.png"));
+    EXPECT_TRUE(std::filesystem::exists(shots / "09-door-open.png"));
+    std::filesystem::remove_all(shots);
+}
+
+TEST(Playthrough, ABrokenScriptIsReportedWithItsFile) {
+    std::filesystem::path script = std::filesystem::temp_directory_path() / "latchkey-broken-script.json";
+    {
+        FILE* f = std::fopen(script.c_str(), "w");
+        std::fputs("{ \"steps\": [ { \"teleport\": true } ] }", f);
+        std::fclose(f);
+    }
+    ProgramRun run = RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("unknown step \"teleport\""), std::string::npos) << run.output;
+    std::filesystem::remove(script);
+}
+
+}  // namespace
+}  // namespace app
