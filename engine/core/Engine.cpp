@@ -11,13 +11,37 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+
+struct Module {
+    std::string name;
+    std::function<void(Engine&)> install;
+};
+// Filled at start-up by the registration calls, read by every engine made afterwards.
+std::vector<Module>& Modules() {
+    static std::vector<Module> modules;
+    return modules;
 }
+}  // namespace
 
 Engine::Engine()
     : previous_(gCurrent),
       platform_(std::make_unique<PlatformServices>()),
       scene_(std::make_unique<Scene>(*this)) {
     gCurrent = this;
+    // By index and through a copy: an install may register further modules.
+    for (size_t i = 0; i < Modules().size(); ++i) {
+        auto install = Modules()[i].install;
+        install(*this);
+    }
+}
+
+void Engine::RegisterModule(std::string name, std::function<void(Engine&)> install) {
+    auto& modules = Modules();
+    for (const Module& module : modules) {
+        if (module.name == name) return;
+    }
+    modules.push_back({std::move(name), install});
+    if (gCurrent) install(*gCurrent);
 }
 
 Engine::~Engine() {

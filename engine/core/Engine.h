@@ -70,6 +70,11 @@ public:
         return *static_cast<T*>(it->second.get());
     }
 
+    // Per-engine set-up of a subsystem (its phase hooks, its services): `install` runs for every
+    // engine made after this call, and at once for the current one. Registering a name again does
+    // nothing, so the start-up registration calls may run more than once (test fixtures do).
+    static void RegisterModule(std::string name, std::function<void(Engine&)> install);
+
     // Subsystems (input, events, physics, tweens, renderer) join the frame here.
     using HookId = int;
     HookId AddPhaseHook(FramePhase phase, std::string name, std::function<void()> hook);

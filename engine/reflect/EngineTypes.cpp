@@ -2,6 +2,7 @@
 #include "engine/core/Core.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,7 @@ void RegisterEngineTypes() {
     RegisterWith<Behaviour, BehaviourType>("Behaviour");
     TypeRegistry::Register<EventBinding>("EventBinding");
     GameObject::SetCloneFixup(&RemapClonedReferences);
+    RegisterTweenModule();
 }
 
 }  // namespace engine
