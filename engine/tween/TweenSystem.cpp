@@ -1,6 +1,7 @@
 // Timing, loops and callbacks of the running tweens.
 #include "engine/tween/TweenSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -11,6 +12,9 @@
 
 namespace engine {
 namespace {
+
+// Frame deltas summed up miss a duration by a rounding error either way; within it, the time is up.
+constexpr double kSlack = 1e-6;
 
 const char* KindName(TweenKind kind) {
     switch (kind) {
@@ -65,9 +69,8 @@ struct WalkScope {
 }  // namespace
 
 void TweenSystem::Install(Engine& engine) {
-    engine.AddPhaseHook(FramePhase::Tweens, "tweens", [&engine] {
-        engine.Service<TweenSystem>().Update(static_cast<float>(engine.clock().delta));
-    });
+    engine.AddPhaseHook(FramePhase::Tweens, "tweens",
+                        [&engine] { engine.Service<TweenSystem>().Update(engine.clock().delta); });
 }
 
 void TweenSystem::Add(GameObject& object, TweenKind kind, std::unique_ptr<TweenTrack> track,
@@ -77,9 +80,9 @@ void TweenSystem::Add(GameObject& object, TweenKind kind, std::unique_ptr<TweenT
     entry->kind = kind;
     entry->name = options.name;
     entry->track = std::move(track);
-    entry->duration = options.time > 0 ? options.time : 0;
+    entry->duration = options.time > 0 ? options.time : 0.0;
     entry->speed = options.speed;
-    entry->delayLeft = options.delay > 0 ? options.delay : 0;
+    entry->delayLeft = options.delay > 0 ? options.delay : 0.0;
     entry->ease = options.ease;
     entry->loop = options.loop;
     entry->onStart = options.onStart;
@@ -91,7 +94,7 @@ void TweenSystem::Purge() {
     if (walking_ == 0) std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->dead; });
 }
 
-void TweenSystem::Update(float delta) {
+void TweenSystem::Update(double delta) {
     {
         WalkScope walk(walking_);
         // Tweens added by callbacks during this walk sit past `count` and wait for the next frame.
@@ -110,12 +113,12 @@ void TweenSystem::Update(float delta) {
     Purge();
 }
 
-void TweenSystem::Step(Entry& entry, float delta) {
+void TweenSystem::Step(Entry& entry, double delta) {
     if (!entry.started) {
         if (entry.delayLeft > 0) {
             entry.delayLeft -= delta;
-            if (entry.delayLeft > 0) return;
-            delta = -entry.delayLeft;  // what is left of this frame after the delay ran out
+            if (entry.delayLeft > kSlack) return;
+            delta = std::max(0.0, -entry.delayLeft);  // what is left of this frame after the delay ran out
             entry.delayLeft = 0;
         }
         Begin(entry);
@@ -129,7 +132,7 @@ void TweenSystem::Begin(Entry& entry) {
     float distance = entry.track->Begin(*object);
     if (entry.speed) {
         if (*entry.speed > 0) {
-            entry.duration = distance / *entry.speed;
+            entry.duration = static_cast<double>(distance) / *entry.speed;
         } else {
             Debug::LogWarning(Str("tween ", KindName(entry.kind), " of ", object->name(), ": speed ",
                                   *entry.speed, " is not positive; it ends at once"));
@@ -141,27 +144,29 @@ void TweenSystem::Begin(Entry& entry) {
     if (!entry.object) entry.dead = true;
 }
 
-void TweenSystem::Advance(Entry& entry, float delta) {
-    float t = 1;
+void TweenSystem::Advance(Entry& entry, double delta) {
+    double t = 1;
     bool finished = false;
     if (entry.duration <= 0) {
         finished = entry.loop == LoopType::none;
     } else {
         entry.elapsed += delta;
+        bool lapDone = entry.elapsed + kSlack >= entry.duration;
         switch (entry.loop) {
             case LoopType::none:
-                finished = entry.elapsed >= entry.duration;
-                t = finished ? 1 : entry.elapsed / entry.duration;
+                finished = lapDone;
+                if (!finished) t = entry.elapsed / entry.duration;
                 break;
             case LoopType::loop:
-                if (entry.elapsed >= entry.duration) entry.elapsed = std::fmod(entry.elapsed, entry.duration);
+                if (lapDone)
+                    entry.elapsed = std::max(0.0, std::fmod(entry.elapsed + kSlack, entry.duration) - kSlack);
                 t = entry.elapsed / entry.duration;
                 break;
             case LoopType::pingPong:
-                if (entry.elapsed >= entry.duration) {
-                    float laps = std::floor(entry.elapsed / entry.duration);
-                    entry.elapsed -= laps * entry.duration;
-                    if (std::fmod(laps, 2.0f) != 0) entry.reversed = !entry.reversed;
+                if (lapDone) {
+                    double laps = std::floor((entry.elapsed + kSlack) / entry.duration);
+                    entry.elapsed = std::max(0.0, entry.elapsed - laps * entry.duration);
+                    if (std::fmod(laps, 2.0) != 0) entry.reversed = !entry.reversed;
                 }
                 t = entry.elapsed / entry.duration;
                 if (entry.reversed) t = 1 - t;
@@ -169,7 +174,7 @@ void TweenSystem::Advance(Entry& entry, float delta) {
         }
     }
     GameObject* object = entry.object.get();
-    entry.track->Apply(*object, EaseCurve(entry.ease, t));
+    entry.track->Apply(*object, EaseCurve(entry.ease, static_cast<float>(t)));
     if (!entry.object) {
         entry.dead = true;  // an update callback destroyed it: no completion
         return;

@@ -46,7 +46,7 @@ public:
 
     void Add(GameObject& object, TweenKind kind, std::unique_ptr<TweenTrack> track,
              const TweenOptions& options);
-    void Update(float delta);
+    void Update(double delta);
 
     // Which tweens an operation reaches: those of `object` (and of its descendants when asked),
     // optionally only one kind or one name. A null object selects every object.
@@ -71,23 +71,23 @@ private:
         TweenKind kind;
         std::string name;
         std::unique_ptr<TweenTrack> track;
-        float duration = 0;
+        double duration = 0;
         std::optional<float> speed;
-        float delayLeft = 0;
+        double delayLeft = 0;
         EaseType ease = EaseType::easeOutExpo;
         LoopType loop = LoopType::none;
         TweenCallback onStart;
         TweenCallback onComplete;
-        float elapsed = 0;
+        double elapsed = 0;
         bool started = false;
         bool paused = false;
         bool reversed = false;  // a ping-pong on its way back
         bool dead = false;      // stopped, finished or orphaned; erased after the frame's walk
     };
     bool Matches(const Entry& entry, const Filter& filter) const;
-    void Step(Entry& entry, float delta);
+    void Step(Entry& entry, double delta);
     void Begin(Entry& entry);
-    void Advance(Entry& entry, float delta);
+    void Advance(Entry& entry, double delta);
     void Purge();  // erases dead entries unless a walk over them is under way
 
     std::vector<std::unique_ptr<Entry>> entries_;  // in start order: a later tween's write wins
