@@ -26,10 +26,11 @@ public:
     // Moves, in world space or (isLocal) the parent's.
     static void MoveTo(GameObject* object, Vec3 position, const TweenOptions& options = {});
     // Along the options' path (a TweenPath by name, or points), from where the object is; the speed
-    // or the duration covers the whole way.
+    // or the duration covers the whole way. With isLocal the points are read as the parent's
+    // coordinates.
     static void MoveAlongPath(GameObject* object, const TweenOptions& options);
-    // One coordinate only: the others are neither read back nor written while it runs, so other
-    // code may keep changing them.
+    // One coordinate only: the tween never writes the others back, so other code may keep changing
+    // them while it runs.
     static void MoveTo(GameObject* object, TweenAxis axis, float value, const TweenOptions& options = {});
     // By an offset along the object's own axes (its rotation, not its scale).
     static void MoveBy(GameObject* object, Vec3 offset, const TweenOptions& options = {});

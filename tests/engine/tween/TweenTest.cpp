@@ -2,6 +2,10 @@
 // delays, forced completion, stopping, paths and objects destroyed under a running tween.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenPath.h"
 #include "tests/support/World.h"
@@ -142,6 +146,112 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheNextUpdateWithBothCallbacks) {
     EXPECT_EQ(LocalPosition(grid).x, -800);
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete"}));
     EXPECT_EQ(Tween::Count(grid), 0);
+}
+
+TEST_F(TweenTest, EachCallEndsWhereItSays) {
+    struct Case {
+        const char* call;
+        std::function<void(GameObject*)> start;
+        Vec3 position, euler, scale;    // at the end
+        float turnAtLeast, turnAtMost;  // the largest angle away from the start on the way
+    };
+    const Vec3 one{1, 1, 1}, turned{0, 0, 90};
+    const TweenOptions half = TweenOptions().Time(0.5f);
+    const TweenOptions halfLocal = TweenOptions().Time(0.5f).Local();
+    const Case cases[] = {
+        // The object starts at (1, 2, 0), turned 90 degrees about z.
+        {"MoveTo",
+         [&](GameObject* o) {
+             Tween::MoveTo(o, {5, 5, 5}, half);
+         },
+         {5, 5, 5},
+         turned,
+         one,
+         0,
+         0.01f},
+        {"MoveBy along its own axes",
+         [&](GameObject* o) {
+             Tween::MoveBy(o, {3, 0, 0}, half);
+         },
+         {1, 5, 0},
+         turned,
+         one,
+         0,
+         0.01f},
+        {"MoveAdd",
+         [&](GameObject* o) {
+             Tween::MoveAdd(o, {3, 0, 0}, half);
+         },
+         {4, 2, 0},
+         turned,
+         one,
+         0,
+         0.01f},
+        {"MoveFrom",
+         [&](GameObject* o) {
+             Tween::MoveFrom(o, {-9, -9, 0}, half);
+         },
+         {1, 2, 0},
+         turned,
+         one,
+         0,
+         0.01f},
+        {"RotateTo the short way",
+         [&](GameObject* o) {
+             Tween::RotateTo(o, {0, 0, -60}, half);
+         },
+         {1, 2, 0},
+         {0, 0, 300},
+         one,
+         149,
+         150.01f},
+        {"RotateBy whole turns",
+         [&](GameObject* o) {
+             Tween::RotateBy(o, {0, 0, 720}, halfLocal);
+         },
+         {1, 2, 0},
+         turned,
+         one,
+         170,
+         180.01f},
+        {"ScaleTo",
+         [&](GameObject* o) {
+             Tween::ScaleTo(o, {2, 3, 4}, half);
+         },
+         {1, 2, 0},
+         turned,
+         {2, 3, 4},
+         0,
+         0.01f},
+        {"ScaleBy",
+         [&](GameObject* o) {
+             o->transform()->set_localScale({2, 2, 2});
+             Tween::ScaleBy(o, {0.5f, 2, 1}, half);
+         },
+         {1, 2, 0},
+         turned,
+         {1, 4, 2},
+         0,
+         0.01f},
+    };
+    for (const Case& c : cases) {
+        GameObject* object = GameObject::Create(c.call);
+        object->transform()->set_position({1, 2, 0});
+        object->transform()->set_eulerAngles(turned);
+        c.start(object);
+        float largestTurn = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            world.Step();
+            float away = std::fmod(std::fabs(object->transform()->eulerAngles().z - 90), 360.0f);
+            largestTurn = std::max(largestTurn, std::min(away, 360 - away));
+        }
+        EXPECT_TRUE(NearlyEqual(object->transform()->position(), c.position, 1e-4f)) << c.call;
+        EXPECT_TRUE(NearlyEqual(object->transform()->eulerAngles(), c.euler, 1e-3f)) << c.call;
+        EXPECT_TRUE(NearlyEqual(object->transform()->localScale(), c.scale)) << c.call;
+        EXPECT_GE(largestTurn, c.turnAtLeast) << c.call;
+        EXPECT_LE(largestTurn, c.turnAtMost) << c.call;
+        EXPECT_EQ(Tween::Count(object), 0) << c.call;
+    }
 }
 
 TEST_F(TweenTest, DelayedTweenReadsItsStartValuesWhenItStarts) {
