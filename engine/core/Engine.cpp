@@ -12,32 +12,36 @@ namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 
-struct ModuleEntry {
+struct Module {
     std::string name;
-    void (*init)(Engine&);
+    std::function<void(Engine&)> install;
 };
-std::vector<ModuleEntry>& Modules() {
-    static std::vector<ModuleEntry> modules;
+// Filled at start-up by the registration calls, read by every engine made afterwards.
+std::vector<Module>& Modules() {
+    static std::vector<Module> modules;
     return modules;
 }
 }  // namespace
-
-void Engine::RegisterModule(std::string name, void (*init)(Engine&)) {
-    for (auto& module : Modules()) {
-        if (module.name == name) {
-            module.init = init;
-            return;
-        }
-    }
-    Modules().push_back({std::move(name), init});
-}
 
 Engine::Engine()
     : previous_(gCurrent),
       platform_(std::make_unique<PlatformServices>()),
       scene_(std::make_unique<Scene>(*this)) {
     gCurrent = this;
-    for (const auto& module : Modules()) module.init(*this);
+    // By index and through a copy: an install may register further modules.
+    for (size_t i = 0; i < Modules().size(); ++i) {
+        auto install = Modules()[i].install;
+        install(*this);
+    }
+}
+
+void Engine::RegisterModule(std::string name, std::function<void(Engine&)> install) {
+    auto& modules = Modules();
+    for (const Module& module : modules) {
+        if (module.name == name) return;
+    }
+    modules.push_back({std::move(name), install});
+    if (gCurrent) install(*gCurrent);
 }
 
 Engine::~Engine() {

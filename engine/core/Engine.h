@@ -70,10 +70,10 @@ public:
     template <typename T>
     T* FindService() const;
 
-    // Engine modules: each registered module's init runs for every engine made afterwards, in the
-    // engine's constructor (input, the event system, physics, tweens install their hooks there).
-    // Registration is idempotent by name; it happens at start-up, before engines are made.
-    static void RegisterModule(std::string name, void (*init)(Engine&));
+    // Per-engine set-up of a subsystem (its phase hooks, its services): `install` runs for every
+    // engine made after this call, and at once for the current one. Registering a name again does
+    // nothing, so the start-up registration calls may run more than once (test fixtures do).
+    static void RegisterModule(std::string name, std::function<void(Engine&)> install);
 
     // Subsystems (input, events, physics, tweens, renderer) join the frame here.
     using HookId = int;

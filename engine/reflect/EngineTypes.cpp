@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/physics2d/PhysicsTypes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ void RegisterEngineTypes() {
     GameObject::SetCloneFixup(&RemapClonedReferences);
     RegisterUiTypes();
     RegisterPhysicsTypes();
+    RegisterTweenModule();
 }
 
 }  // namespace engine

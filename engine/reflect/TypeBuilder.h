@@ -103,6 +103,15 @@ public:
         field.write = [member](const void* object, WriteContext& context) {
             return C::Write(static_cast<const T*>(object)->*member, context);
         };
+        field.valueType = typeid(M);
+        if constexpr (std::is_copy_assignable_v<M>) {
+            field.get = [member](const void* object, void* value) {
+                *static_cast<M*>(value) = static_cast<const T*>(object)->*member;
+            };
+            field.set = [member](void* object, const void* value) {
+                static_cast<T*>(object)->*member = *static_cast<const M*>(value);
+            };
+        }
         if constexpr (requires(M& m, const RefRemap& r) { C::Remap(m, r); }) {
             field.remap = [member](void* object, const RefRemap& remap) {
                 C::Remap(static_cast<T*>(object)->*member, remap);
@@ -131,6 +140,13 @@ public:
         };
         field.write = [getter](const void* object, WriteContext& context) {
             return Cd::Write((static_cast<const T*>(object)->*getter)(), context);
+        };
+        field.valueType = typeid(M);
+        field.get = [getter](const void* object, void* value) {
+            *static_cast<M*>(value) = (static_cast<const T*>(object)->*getter)();
+        };
+        field.set = [setter](void* object, const void* value) {
+            (static_cast<T*>(object)->*setter)(*static_cast<const M*>(value));
         };
         info_.fields.push_back(std::move(field));
         return *this;

@@ -45,6 +45,27 @@ struct FieldInfo {
     std::function<bool(void* object, const JsonValue& value, ReadContext& context)> read;
     std::function<JsonValue(const void* object, WriteContext& context)> write;
     std::function<void(void* object, const RefRemap& remap)> remap;  // only for fields holding references
+
+    // Typed access without a JSON round trip, for code that animates or copies values (tweens):
+    // the value travels through a pointer to the field's own C++ type, `valueType` (a Color field
+    // holds an engine::Color, a float field a float, ...). Properties go through their setter.
+    std::type_index valueType = typeid(void);
+    std::function<void(const void* object, void* value)> get;
+    std::function<void(void* object, const void* value)> set;
+
+    // False (nothing copied) when V is not the field's type.
+    template <typename V>
+    bool Get(const void* object, V* out) const {
+        if (valueType != typeid(V) || !get) return false;
+        get(object, out);
+        return true;
+    }
+    template <typename V>
+    bool Set(void* object, const V& value) const {
+        if (valueType != typeid(V) || !set) return false;
+        set(object, &value);
+        return true;
+    }
 };
 
 struct MethodInfo {
