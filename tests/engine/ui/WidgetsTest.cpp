@@ -175,3 +175,40 @@ TEST(CanvasTest, ScalerMatchesWidthOrHeightAndACameraCanvasFillsTheView) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A modifier beside a graphic rewrites its vertex stream whenever the mesh is built.
+struct MirrorX : Behaviour, MeshModifier {
+    void ModifyMesh(VertexHelper& vertices) override {
+        std::vector<UIVertex> stream;
+        vertices.GetUIVertexStream(stream);
+        for (auto& v : stream) v.position.x = -v.position.x;
+        vertices.Clear();
+        vertices.AddUIVertexTriangleStream(stream);
+    }
+};
+
+TEST(MeshTest, ModifiersRewriteTheStreamAndRebuildsFollowTheRectangle) {
+    World world;
+    GameObject* canvas = MakeCanvas();
+    GameObject* o = MakeRect("Shape", canvas, {100, 40});
+    Rect_(o)->set_pivot({0, 0});  // the quad spans x 0..100
+    auto* image = o->AddComponent<Image>();
+    auto minX = [&] {
+        float m = 1e9f;
+        for (const auto& v : image->mesh().vertices()) m = std::min(m, v.position.x);
+        return m;
+    };
+    EXPECT_FLOAT_EQ(minX(), 0);
+    o->AddComponent<MirrorX>();
+    image->SetVerticesDirty();
+    EXPECT_FLOAT_EQ(minX(), -100);
+    EXPECT_EQ(image->mesh().indices().size(), 6u);  // still two triangles
+    Rect_(o)->set_sizeDelta({150, 40});  // a new size rebuilds without being told
+    EXPECT_FLOAT_EQ(minX(), -150);
+}
+
+}  // namespace
+}  // namespace engine::testing
