@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/animation/Animation.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -172,6 +173,7 @@ void RegisterEngineAssetKinds() {
                                [](std::string_view path, const fs::path& file) -> std::shared_ptr<Asset> {
                                    return Prefab::LoadFile(file, std::string(path) + ".prefab.json");
                                }});
+    RegisterAnimationAssetKinds();
 }
 
 std::shared_ptr<Asset> ResolveAssetString(const std::string& typed, ReadContext& context) {

@@ -54,7 +54,7 @@ public:
     static void RegisterLoader(AssetLoader loader);
 };
 
-// Registers the engine's asset kinds ("text", "prefab"); safe to call more than once.
+// Registers the engine's asset kinds ("text", "prefab", "clip", "controller"); safe to call more than once.
 void RegisterEngineAssetKinds();
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 // Registration of the engine's own types, and the reference fix-up Instantiate uses.
+#include "engine/animation/Animation.h"
 #include "engine/core/Core.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -61,6 +62,7 @@ void RegisterEngineTypes() {
     RegisterWith<Transform, TransformType>("Transform");
     RegisterWith<Behaviour, BehaviourType>("Behaviour");
     TypeRegistry::Register<EventBinding>("EventBinding");
+    RegisterAnimationTypes();
     GameObject::SetCloneFixup(&RemapClonedReferences);
 }
 
