@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/animation/Animation.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -187,6 +188,7 @@ void RegisterEngineAssetKinds() {
                                }});
     RegisterSpriteAssetKinds();
     RegisterMaterialAssetKind();
+    RegisterAnimationAssetKinds();
 }
 
 std::shared_ptr<Asset> ResolveAssetString(const std::string& typed, ReadContext& context) {
