@@ -241,10 +241,16 @@ public:
             if (pointer.front() != '/') return nullptr;
             pointer.remove_prefix(1);
             size_t next = pointer.find('/');
-            std::string token(pointer.substr(0, next));
+            std::string_view raw = pointer.substr(0, next);
             pointer = next == std::string_view::npos ? std::string_view() : pointer.substr(next);
-            for (size_t i; (i = token.find("~1")) != std::string::npos;) token.replace(i, 2, "/");
-            for (size_t i; (i = token.find("~0")) != std::string::npos;) token.replace(i, 2, "~");
+            std::string token;  // "~1" stands for "/" and "~0" for "~"
+            for (size_t i = 0; i < raw.size(); ++i) {
+                if (raw[i] == '~' && i + 1 < raw.size() && (raw[i + 1] == '0' || raw[i + 1] == '1')) {
+                    token += raw[++i] == '1' ? '/' : '~';
+                } else {
+                    token += raw[i];
+                }
+            }
             if (at->isArray()) {
                 size_t index = 0;
                 auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), index);

@@ -290,47 +290,10 @@ void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th
                 continue;
             }
             entered = true;
-            // Premultiplied source colour, 0..255.
-            float sr, sg, sb, sa;
-            float tr = flat ? a.color.r : r, tg = flat ? a.color.g : g, tb = flat ? a.color.b : bl;
-            float ta = flat ? a.color.a : al;
-            if (texels) {
-                float fu = std::floor(u), fv = std::floor(v);
-                int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
-                int fx = static_cast<int>((u - fu) * 256), fy = static_cast<int>((v - fv) * 256);
-                int x1 = x0 + 1, y1 = y0 + 1;
-                x0 = x0 < 0 ? 0 : x0 >= tw ? tw - 1 : x0;
-                x1 = x1 < 0 ? 0 : x1 >= tw ? tw - 1 : x1;
-                y0 = y0 < 0 ? 0 : y0 >= th ? th - 1 : y0;
-                y1 = y1 < 0 ? 0 : y1 >= th ? th - 1 : y1;
-                const Pixel& q00 = texels[y0 * tw + x0];
-                const Pixel& q10 = texels[y0 * tw + x1];
-                const Pixel& q01 = texels[y1 * tw + x0];
-                const Pixel& q11 = texels[y1 * tw + x1];
-                int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
-                int qa = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
-                if (qa == 0) continue;
-                int qr = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
-                int qg = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
-                int qb = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
-                sa = static_cast<float>(qa) * ta;
-                sr = static_cast<float>(qr) * tr * ta;
-                sg = static_cast<float>(qg) * tg * ta;
-                sb = static_cast<float>(qb) * tb * ta;
-            } else {
-                sa = 255.0f * ta;
-                sr = 255.0f * tr * ta;
-                sg = 255.0f * tg * ta;
-                sb = 255.0f * tb * ta;
-            }
-            if (sa < 0.5f) continue;
-            if (grey) sr = sg = sb = sr * 0.299f + sg * 0.587f + sb * 0.114f;
-            float keep = 1.0f - std::min(sa, 255.0f) * (1.0f / 255.0f);
-            Pixel& dst = row[x];
-            dst.r = ToByte(sr + dst.r * keep);
-            dst.g = ToByte(sg + dst.g * keep);
-            dst.b = ToByte(sb + dst.b * keep);
-            dst.a = 255;
+            Color tint = flat ? a.color : Color{r, g, bl, al};
+            Source src{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a, 255.0f * tint.a};
+            if (texels ? !SampleTinted(texels, tw, th, u, v, tint, &src) : src.a < 0.5f) continue;
+            BlendOver(row[x], src, grey);
         }
     }
 }
