@@ -1,5 +1,6 @@
 // Reading clip files, and keeping a clip's events in time order.
 #include "engine/animation/AnimationClip.h"
+#include "engine/assets/ContentFile.h"
 
 #include <algorithm>
 
@@ -279,7 +280,7 @@ float ClipTrack::lastKeyTime() const {
 
 std::shared_ptr<AnimationClip> AnimationClip::FromText(std::string_view text, std::string displayName) {
     JsonValue document;
-    if (!ParseDocument(text, displayName, &document)) return nullptr;
+    if (!ParseContentJson(text, displayName, &document)) return nullptr;
     if (!document.isObject()) {
         Debug::LogError(Str(displayName, ": /: a clip is a JSON object, got ", document.typeName()));
         return nullptr;
@@ -299,10 +300,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromText(std::string_view text, st
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::path& file,
                                                        std::string displayName) {
     std::string text;
-    if (!Resources::ReadFile(file, &text)) {
-        Debug::LogError(Str(displayName, ": cannot read ", file.string()));
-        return nullptr;
-    }
+    if (!ReadContentFile(file, displayName, &text)) return nullptr;
     return FromText(text, std::move(displayName));
 }
 

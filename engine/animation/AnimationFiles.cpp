@@ -8,13 +8,6 @@
 
 namespace engine::animation_files {
 
-bool ParseDocument(std::string_view text, const std::string& displayName, JsonValue* document) {
-    std::string error;
-    if (JsonValue::Parse(text, document, &error)) return true;
-    Debug::LogError(Str(displayName, ": invalid JSON: ", error));
-    return false;
-}
-
 bool ExpectObject(const JsonValue& value, ReadContext& context) {
     if (value.isObject()) return true;
     context.Error(std::string("expected an object, got ") + value.typeName());

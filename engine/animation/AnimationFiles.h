@@ -13,7 +13,6 @@
 namespace engine::animation_files {
 
 // Parses a whole file; false (logged with the file name) when it is not JSON.
-bool ParseDocument(std::string_view text, const std::string& displayName, JsonValue* document);
 
 bool ExpectObject(const JsonValue& value, ReadContext& context);
 bool ExpectArray(const JsonValue& value, ReadContext& context);

@@ -1,6 +1,7 @@
 // Reading controller files: parameters first (conditions name them), then per layer the states
 // (transitions name them), the default state and the transitions.
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/ContentFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -432,7 +433,7 @@ int AnimatorLayer::FindState(int hash) const {
 std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_view text,
                                                                  std::string displayName) {
     JsonValue document;
-    if (!ParseDocument(text, displayName, &document)) return nullptr;
+    if (!ParseContentJson(text, displayName, &document)) return nullptr;
     if (!document.isObject()) {
         Debug::LogError(Str(displayName, ": /: a controller is a JSON object, got ", document.typeName()));
         return nullptr;
@@ -449,10 +450,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_vie
 std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file,
                                                                  std::string displayName) {
     std::string text;
-    if (!Resources::ReadFile(file, &text)) {
-        Debug::LogError(Str(displayName, ": cannot read ", file.string()));
-        return nullptr;
-    }
+    if (!ReadContentFile(file, displayName, &text)) return nullptr;
     return FromText(text, std::move(displayName));
 }
 
