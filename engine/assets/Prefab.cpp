@@ -289,4 +289,18 @@ std::vector<GameObject*> LoadScene(std::string_view logicalPath) {
     return LoadSceneText(text, std::string(logicalPath) + ".prefab.json");
 }
 
+bool LoadSceneAsync(std::string_view logicalPath) {
+    std::filesystem::path file;
+    if (!Resources::FindFile(logicalPath, {".prefab.json"}, &file)) {
+        Debug::LogError(Str("scene \"", logicalPath, "\" not found under ", Resources::ContentRoot().string()));
+        return false;
+    }
+    Engine& engine = Engine::Current();
+    engine.mainThread().Post([&engine, path = std::string(logicalPath)] {
+        engine.scene().Clear();
+        LoadScene(path);
+    });
+    return true;
+}
+
 }  // namespace engine
