@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
 #include "engine/render/Window.h"
 
@@ -27,6 +28,8 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
         engine::Debug::LogWarning(engine::Str("no window (", error, "); running headless"));
         return RunHeadless(engine, options);
     }
+    // Without a sound device the game still runs; its sounds are only recorded.
+    engine::Audio::UseSdlBackend();
     double last = window->Now();
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         engine::WindowEvents events = window->PollEvents();

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/assets/Prefab.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/FieldCodec.h"
@@ -172,6 +173,7 @@ void RegisterEngineAssetKinds() {
                                [](std::string_view path, const fs::path& file) -> std::shared_ptr<Asset> {
                                    return Prefab::LoadFile(file, std::string(path) + ".prefab.json");
                                }});
+    RegisterAudioAssetKinds();
 }
 
 std::shared_ptr<Asset> ResolveAssetString(const std::string& typed, ReadContext& context) {

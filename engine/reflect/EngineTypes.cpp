@@ -1,4 +1,5 @@
 // Registration of the engine's own types, and the reference fix-up Instantiate uses.
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Core.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -59,6 +60,7 @@ void RegisterEngineTypes() {
     GameObject::SetCloneFixup(&RemapClonedReferences);
     RegisterUiTypes();
     RegisterPhysicsTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace engine
