@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -102,12 +103,11 @@ void AudioSystem::SetVolume(VoiceId voice, float volume) {
 
 void AudioSystem::StopChannel(std::string_view channel) {
     DropEnded();
-    std::vector<AudioVoice> stopped;
-    std::erase_if(voices_, [&](AudioVoice& v) {
-        if (v.channel != channel) return false;
-        stopped.push_back(std::move(v));
-        return true;
-    });
+    auto onChannel = std::stable_partition(voices_.begin(), voices_.end(),
+                                           [channel](const AudioVoice& v) { return v.channel != channel; });
+    std::vector<AudioVoice> stopped(std::make_move_iterator(onChannel),
+                                    std::make_move_iterator(voices_.end()));
+    voices_.erase(onChannel, voices_.end());
     for (const auto& voice : stopped) backend_->Stop(voice, now());
     backend_->ChannelStopped(channel, now());
 }
