@@ -15,6 +15,8 @@
 
 #include "app/Boot.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformServices.h"
@@ -160,7 +162,7 @@ public:
             return;
         }
         if (const JsonValue* file = spec.Find("file")) return ExpectFile(*file, spec);
-        if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound);
+        if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound, spec);
         throw StepFailure("unknown expectation " + Describe(spec));
     }
 
@@ -264,9 +266,23 @@ public:
         return at;
     }
 
-    void ExpectSound(const JsonValue& sound) {
+    // A clip played since the session (re)started, by name; with "volume", at that volume.
+    void ExpectSound(const JsonValue& sound, const JsonValue& spec) {
         if (!sound.isString()) throw StepFailure("\"sound\" must be a clip name");
-        throw StepFailure("sound expectations need the audio backend");
+        engine::RecordingAudioBackend* recording = engine::Audio::recording();
+        if (!recording) throw StepFailure("sounds are only recorded in headless runs");
+        auto plays = recording->PlaysOf(sound.asString());
+        if (plays.empty()) {
+            throw StepFailure(Str("no sound \"", sound.asString(), "\" was played; played: ",
+                                  recording->Summary().empty() ? std::string("nothing") : recording->Summary()));
+        }
+        if (const JsonValue* volume = spec.Find("volume")) {
+            if (!volume->isNumber()) throw StepFailure("\"volume\" must be a number");
+            float last = plays.back().volume;
+            if (std::fabs(last - volume->asNumber()) > 1e-3)
+                throw StepFailure(Str("sound \"", sound.asString(), "\" played at volume ", last, ", not ",
+                                      volume->asNumber()));
+        }
     }
 
     void Screenshot(const std::string& name, int index) {

@@ -14,7 +14,7 @@
 //       { "expect": { "prefs": "_Volume", "equals": 1 } },
 //       { "expect": { "log": "a line that was logged" } },
 //       { "expect": { "file": "/Level.json", "pointer": "/0/isPass", "equals": true } },
-//       { "expect": { "sound": "win" } },
+//       { "expect": { "sound": "win", "volume": 0.8 } },     // a clip played (volume optional)
 //       { "screenshot": "after-open" },
 //       { "restart": true } ] }
 //
