@@ -326,6 +326,9 @@ std::string StepKind(const JsonValue& step) {
 
 }  // namespace
 
+static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, const std::string& name,
+                     const JsonValue& steps);
+
 int RunPlaythrough(const Options& options) {
     std::ifstream in(options.playScript, std::ios::binary);
     std::stringstream text;
@@ -348,16 +351,25 @@ int RunPlaythrough(const Options& options) {
     if (const JsonValue* scene = script.Find("scene"); scene && scene->isString() && options.scene.empty())
         sessionOptions.scene = scene->asString();
     std::string dataDir = options.dataDir;
-    if (dataDir.empty()) {
-        // Self-contained: a fresh data folder for this run.
+    bool ownDataDir = dataDir.empty();
+    if (ownDataDir) {
+        // Self-contained: a fresh data folder for this run, removed afterwards.
         dataDir = (fs::temp_directory_path() / Str("latchkey-play-", name, "-", ::getpid())).string();
         fs::remove_all(dataDir);
     }
     fs::create_directories(dataDir);
+    int exitCode = PlaySteps(sessionOptions, dataDir, name, *steps);
+    std::error_code ignored;
+    if (ownDataDir) fs::remove_all(dataDir, ignored);
+    return exitCode;
+}
+
+static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, const std::string& name,
+                     const JsonValue& steps) {
 
     engine::Debug::Capture log;
     Session session(sessionOptions, dataDir);
-    const auto& list = steps->asArray();
+    const auto& list = steps.asArray();
     size_t index = 0;
     try {
         session.Boot();
