@@ -163,6 +163,7 @@ public:
         }
         if (const JsonValue* file = spec.Find("file")) return ExpectFile(*file, spec);
         if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound, spec);
+        if (const JsonValue* path = spec.Find("at")) return ExpectAt(*path, spec);
         throw StepFailure("unknown expectation " + Describe(spec));
     }
 
@@ -264,6 +265,22 @@ public:
             }
         }
         return at;
+    }
+
+    // An object's place on screen, within "within" pixels (default 4) of "screen": [x, y].
+    void ExpectAt(const JsonValue& path, const JsonValue& spec) {
+        if (!path.isString()) throw StepFailure("an object path must be a string");
+        engine::GameObject* object = FindAnyByPath(path.asString());
+        if (!object) throw StepFailure(Str("no object \"", path.asString(), "\""));
+        const JsonValue* screen = spec.Find("screen");
+        if (!screen) throw StepFailure("a place expectation needs \"screen\": [x, y]");
+        Vec2 wanted = Point(*screen, "expect at");
+        Vec2 seen = engine::ScreenPositionOf(*object);
+        double within = Number(spec, "within", 4);
+        if (Vec2::Distance(wanted, seen) > within) {
+            throw StepFailure(Str("\"", path.asString(), "\" is at (", seen.x, ", ", seen.y, "), not within ", within,
+                                  " px of (", wanted.x, ", ", wanted.y, ")"));
+        }
     }
 
     // A clip played since the session (re)started, by name; with "volume", at that volume.

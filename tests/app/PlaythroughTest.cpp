@@ -47,7 +47,7 @@ TEST(Playthrough, TheDemoPassesAndWritesItsScreenshots) {
                          "--screenshot-dir " + shots.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shots / "02-start.png"));
-    EXPECT_TRUE(std::filesystem::exists(shots / "10-door-open.png"));
+    EXPECT_TRUE(std::filesystem::exists(shots / "11-door-open.png"));
 }
 
 TEST(Playthrough, ABrokenScriptIsReportedWithItsFile) {
