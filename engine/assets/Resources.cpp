@@ -10,6 +10,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/FieldCodec.h"
@@ -201,6 +202,7 @@ void RegisterEngineAssetKinds() {
     RegisterSpriteAssetKinds();
     RegisterMaterialAssetKind();
     RegisterAnimationAssetKinds();
+    RegisterAudioAssetKinds();
 }
 
 std::shared_ptr<Asset> ResolveAssetString(const std::string& typed, ReadContext& context) {

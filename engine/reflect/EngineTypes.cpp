@@ -1,5 +1,6 @@
 // Registration of the engine's own types, and the reference fix-up Instantiate uses.
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Core.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -65,6 +66,7 @@ void RegisterEngineTypes() {
     RegisterUiTypes();
     RegisterPhysicsTypes();
     RegisterTweenModule();
+    RegisterAudioTypes();
 }
 
 }  // namespace engine

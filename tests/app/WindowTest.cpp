@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/Bitmap.h"
+#include "tests/support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -17,8 +18,8 @@ TEST(Window, ShowsTheDemoSceneUnderAVirtualDisplay) {
     if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     namespace fs = std::filesystem;
     const std::string source = LATCHKEY_SOURCE_DIR;
-    fs::path shots = fs::temp_directory_path() / "latchkey-window-shots";
-    fs::remove_all(shots);
+    engine::testing::TempFolder folder;
+    fs::path shots = folder.path();
     // The X and D-Bus client libraries keep a few allocations until exit; they are not ours.
     std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' " +
                           std::string(LATCHKEY_PROGRAM) + " --window 375x667 --content " + source +
@@ -45,7 +46,6 @@ TEST(Window, ShowsTheDemoSceneUnderAVirtualDisplay) {
     EXPECT_GT(cream, 5000);
     EXPECT_GT(ink, 150);
     EXPECT_GT(yellow, 500);
-    fs::remove_all(shots);
 }
 
 }  // namespace
