@@ -131,9 +131,12 @@ int DesktopDialogs::Show(const std::string& title, const std::string& message, c
         });
     }
     if (!ok && !close) {
-        auto* cancel = dim->AddComponent<engine::Button>();
-        cancel->transition = engine::Transition::None;
-        cancel->onClick.AddListener([id] { Current().Press(id, false); });
+        // Without buttons a tap anywhere, on the panel or around it, closes the dialog.
+        for (GameObject* target : {dim, panel}) {
+            auto* cancel = target->AddComponent<engine::Button>();
+            cancel->transition = engine::Transition::None;
+            cancel->onClick.AddListener([id] { Current().Press(id, false); });
+        }
     }
     open_[id] = root;
     return id;
