@@ -8,12 +8,12 @@
 #include "engine/core/Debug.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/framework/SaveHelper.h"
-#include "tests/game/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Zelvo {
 namespace {
 
-using testing::TempFolder;
+using engine::testing::TempFolder;
 
 const std::string kLanguage = R"({"LanguageType":"EN","LanguageData":{"t1":"Look under the mat"}})";
 

@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/DictionaryExtension.h"
 #include "game/framework/ZVUtility.h"
-#include "tests/game/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
 namespace Zelvo {
@@ -174,13 +174,13 @@ TEST(ZVUtility, TimeStampIsTheLocalWallClockReadAsUtc) {
 }
 
 TEST(ZVUtility, SaveJpgWritesAJpegOverAnyOldFile) {
-    testing::TempFolder folder;
+    engine::testing::TempFolder folder;
     const std::string path = folder.File("shot.jpg");
-    testing::TempFolder::Write(path, "old contents that are much longer than nothing at all");
+    engine::testing::TempFolder::Write(path, "old contents that are much longer than nothing at all");
     engine::Bitmap picture(16, 8, {200, 30, 30, 255});
     ASSERT_TRUE(ZVUtility::SaveJPG(path, picture));
     EXPECT_TRUE(ZVUtility::isFileExists(path));
-    const std::string bytes = testing::TempFolder::Read(path);
+    const std::string bytes = engine::testing::TempFolder::Read(path);
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\xFF\xD9");
