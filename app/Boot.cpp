@@ -8,7 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/framework/ZVDialogManager.h"
+#include "game/GameTypes.h"
 #include "plugins/DesktopPlugins.h"
 
 namespace app {
@@ -19,7 +19,7 @@ void RegisterEverything() {
     done = true;
     engine::RegisterEngineTypes();
     engine::RegisterEngineAssetKinds();
-    Zelvo::RegisterFrameworkTypes();
+    game::RegisterGameTypes();
     plugins::RegisterDesktopPlugins();
 }
 
