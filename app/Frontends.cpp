@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SceneRenderer.h"
@@ -33,6 +34,8 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
     engine::SceneRenderer sceneRenderer;
     auto hook = engine.AddPhaseHook(engine::FramePhase::Render, "window",
                                     [&] { sceneRenderer.Render(window->renderer()); });
+    // Without a sound device the game still runs; its sounds are only recorded.
+    engine::Audio::UseSdlBackend();
     double last = window->Now();
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window->PollEvents().quit) break;

@@ -15,6 +15,8 @@
 
 #include "app/Boot.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformServices.h"
@@ -160,7 +162,8 @@ public:
             return;
         }
         if (const JsonValue* file = spec.Find("file")) return ExpectFile(*file, spec);
-        if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound);
+        if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound, spec);
+        if (const JsonValue* path = spec.Find("at")) return ExpectAt(*path, spec);
         throw StepFailure("unknown expectation " + Describe(spec));
     }
 
@@ -241,10 +244,16 @@ public:
             if (pointer.front() != '/') return nullptr;
             pointer.remove_prefix(1);
             size_t next = pointer.find('/');
-            std::string token(pointer.substr(0, next));
+            std::string_view raw = pointer.substr(0, next);
             pointer = next == std::string_view::npos ? std::string_view() : pointer.substr(next);
-            for (size_t i; (i = token.find("~1")) != std::string::npos;) token.replace(i, 2, "/");
-            for (size_t i; (i = token.find("~0")) != std::string::npos;) token.replace(i, 2, "~");
+            std::string token;  // "~1" stands for "/" and "~0" for "~"
+            for (size_t i = 0; i < raw.size(); ++i) {
+                if (raw[i] == '~' && i + 1 < raw.size() && (raw[i + 1] == '0' || raw[i + 1] == '1')) {
+                    token += raw[++i] == '1' ? '/' : '~';
+                } else {
+                    token += raw[i];
+                }
+            }
             if (at->isArray()) {
                 size_t index = 0;
                 auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), index);
@@ -258,9 +267,39 @@ public:
         return at;
     }
 
-    void ExpectSound(const JsonValue& sound) {
+    // An object's place on screen, within "within" pixels (default 4) of "screen": [x, y].
+    void ExpectAt(const JsonValue& path, const JsonValue& spec) {
+        if (!path.isString()) throw StepFailure("an object path must be a string");
+        engine::GameObject* object = FindAnyByPath(path.asString());
+        if (!object) throw StepFailure(Str("no object \"", path.asString(), "\""));
+        const JsonValue* screen = spec.Find("screen");
+        if (!screen) throw StepFailure("a place expectation needs \"screen\": [x, y]");
+        Vec2 wanted = Point(*screen, "expect at");
+        Vec2 seen = engine::ScreenPositionOf(*object);
+        double within = Number(spec, "within", 4);
+        if (Vec2::Distance(wanted, seen) > within) {
+            throw StepFailure(Str("\"", path.asString(), "\" is at (", seen.x, ", ", seen.y, "), not within ", within,
+                                  " px of (", wanted.x, ", ", wanted.y, ")"));
+        }
+    }
+
+    // A clip played since the session (re)started, by name; with "volume", at that volume.
+    void ExpectSound(const JsonValue& sound, const JsonValue& spec) {
         if (!sound.isString()) throw StepFailure("\"sound\" must be a clip name");
-        throw StepFailure("sound expectations need the audio backend");
+        engine::RecordingAudioBackend* recording = engine::Audio::recording();
+        if (!recording) throw StepFailure("sounds are only recorded in headless runs");
+        auto plays = recording->PlaysOf(sound.asString());
+        if (plays.empty()) {
+            throw StepFailure(Str("no sound \"", sound.asString(), "\" was played; played: ",
+                                  recording->Summary().empty() ? std::string("nothing") : recording->Summary()));
+        }
+        if (const JsonValue* volume = spec.Find("volume")) {
+            if (!volume->isNumber()) throw StepFailure("\"volume\" must be a number");
+            float last = plays.back().volume;
+            if (std::fabs(last - volume->asNumber()) > 1e-3)
+                throw StepFailure(Str("sound \"", sound.asString(), "\" played at volume ", last, ", not ",
+                                      volume->asNumber()));
+        }
     }
 
     void Screenshot(const std::string& name, int index) {
@@ -304,6 +343,9 @@ std::string StepKind(const JsonValue& step) {
 
 }  // namespace
 
+static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, const std::string& name,
+                     const JsonValue& steps);
+
 int RunPlaythrough(const Options& options) {
     std::ifstream in(options.playScript, std::ios::binary);
     std::stringstream text;
@@ -326,16 +368,25 @@ int RunPlaythrough(const Options& options) {
     if (const JsonValue* scene = script.Find("scene"); scene && scene->isString() && options.scene.empty())
         sessionOptions.scene = scene->asString();
     std::string dataDir = options.dataDir;
-    if (dataDir.empty()) {
-        // Self-contained: a fresh data folder for this run.
+    bool ownDataDir = dataDir.empty();
+    if (ownDataDir) {
+        // Self-contained: a fresh data folder for this run, removed afterwards.
         dataDir = (fs::temp_directory_path() / Str("latchkey-play-", name, "-", ::getpid())).string();
         fs::remove_all(dataDir);
     }
     fs::create_directories(dataDir);
+    int exitCode = PlaySteps(sessionOptions, dataDir, name, *steps);
+    std::error_code ignored;
+    if (ownDataDir) fs::remove_all(dataDir, ignored);
+    return exitCode;
+}
+
+static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, const std::string& name,
+                     const JsonValue& steps) {
 
     engine::Debug::Capture log;
     Session session(sessionOptions, dataDir);
-    const auto& list = steps->asArray();
+    const auto& list = steps.asArray();
     size_t index = 0;
     try {
         session.Boot();

@@ -12,9 +12,10 @@
 //       { "expect": { "active": "UICanvas/Door" } },   // or "inactive"
 //       { "expect": { "text": "UICanvas/Title", "equals": "Opened" } },   // or "contains"
 //       { "expect": { "prefs": "_Volume", "equals": 1 } },
+//       { "expect": { "at": "Room/Key", "screen": [200, 700], "within": 4 } },  // screen place
 //       { "expect": { "log": "a line that was logged" } },
 //       { "expect": { "file": "/Level.json", "pointer": "/0/isPass", "equals": true } },
-//       { "expect": { "sound": "win" } },
+//       { "expect": { "sound": "win", "volume": 0.8 } },     // a clip played (volume optional)
 //       { "screenshot": "after-open" },
 //       { "restart": true } ] }
 //

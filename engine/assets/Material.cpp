@@ -4,6 +4,7 @@
 //   { "keywords": { "VANTOR_ZELVOUI_ISGRAY": "grey" } }
 // A shader without a description file has no keyword effects (logged once per shader).
 #include "engine/assets/Material.h"
+#include "engine/assets/ContentFile.h"
 
 #include <algorithm>
 #include <map>
@@ -32,12 +33,8 @@ const std::map<std::string, std::string>& EffectsOf(const std::string& shader) {
         return effects;  // a plain shader: keywords change nothing
     }
     JsonValue document;
-    std::string error;
     const std::string name = "Shaders/" + shader + ".shader.json";
-    if (!JsonValue::Parse(text, &document, &error)) {
-        Debug::LogError(Str(name, ": invalid JSON: ", error));
-        return effects;
-    }
+    if (!ParseContentJson(text, name, &document)) return effects;
     const JsonValue* keywords = document.Find("keywords");
     if (!keywords || !keywords->isObject()) {
         Debug::LogError(Str(name, ": /keywords: expected an object of keyword → effect"));
@@ -57,15 +54,7 @@ const std::map<std::string, std::string>& EffectsOf(const std::string& shader) {
 
 std::shared_ptr<Material> Material::FromText(std::string_view text, const std::string& fileName) {
     JsonValue document;
-    std::string error;
-    if (!JsonValue::Parse(text, &document, &error)) {
-        Debug::LogError(Str(fileName, ": invalid JSON: ", error));
-        return nullptr;
-    }
-    if (!document.isObject()) {
-        Debug::LogError(Str(fileName, ": /: expected a material object, got ", document.typeName()));
-        return nullptr;
-    }
+    if (!ParseContentJson(text, fileName, &document, "a material")) return nullptr;
     ReadContext context;
     context.file = fileName;
     auto material = std::make_shared<Material>();

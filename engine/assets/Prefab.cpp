@@ -4,6 +4,7 @@
 // the whole file is built, so a reference may point forwards or into a sibling's subtree. The
 // finished tree then enters the scene in one piece, which is when Awake and OnEnable run.
 #include "engine/assets/Prefab.h"
+#include "engine/assets/ContentFile.h"
 
 #include <map>
 
@@ -232,20 +233,13 @@ private:
     std::vector<Pending> pending_;
 };
 
-bool ParseDocument(std::string_view text, const std::string& displayName, JsonValue* document) {
-    std::string error;
-    if (JsonValue::Parse(text, document, &error)) return true;
-    Debug::LogError(Str(displayName, ": invalid JSON: ", error));
-    return false;
-}
-
 }  // namespace
 
 Prefab::~Prefab() = default;
 
 std::shared_ptr<Prefab> Prefab::FromText(std::string_view text, std::string displayName) {
     JsonValue document;
-    if (!ParseDocument(text, displayName, &document)) return nullptr;
+    if (!ParseContentJson(text, displayName, &document)) return nullptr;
     TreeBuilder builder(displayName);
     builder.InstallReferenceHook();
     std::shared_ptr<Prefab> prefab(new Prefab());
@@ -261,10 +255,7 @@ std::shared_ptr<Prefab> Prefab::FromText(std::string_view text, std::string disp
 
 std::shared_ptr<Prefab> Prefab::LoadFile(const std::filesystem::path& file, std::string displayName) {
     std::string text;
-    if (!Resources::ReadFile(file, &text)) {
-        Debug::LogError(Str(displayName, ": cannot read ", file.string()));
-        return nullptr;
-    }
+    if (!ReadContentFile(file, displayName, &text)) return nullptr;
     return FromText(text, std::move(displayName));
 }
 
@@ -280,7 +271,7 @@ GameObject* Prefab::Instantiate(Vec3 position, Quat rotation, Transform* parent)
 
 std::vector<GameObject*> LoadSceneText(std::string_view text, const std::string& displayName) {
     JsonValue document;
-    if (!ParseDocument(text, displayName, &document)) return {};
+    if (!ParseContentJson(text, displayName, &document)) return {};
     TreeBuilder builder(displayName);
     builder.InstallReferenceHook();
     std::vector<GameObject*> roots;

@@ -6,9 +6,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/animation/Animation.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/FieldCodec.h"
@@ -187,6 +189,8 @@ void RegisterEngineAssetKinds() {
                                }});
     RegisterSpriteAssetKinds();
     RegisterMaterialAssetKind();
+    RegisterAnimationAssetKinds();
+    RegisterAudioAssetKinds();
 }
 
 std::shared_ptr<Asset> ResolveAssetString(const std::string& typed, ReadContext& context) {

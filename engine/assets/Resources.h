@@ -61,8 +61,8 @@ public:
     static void RegisterLoader(AssetLoader loader);
 };
 
-// Registers the engine's asset kinds ("text", "prefab", "atlas", "sprite", "material"); safe to
-// call more than once.
+// Registers the engine's asset kinds ("text", "prefab", "atlas", "sprite", "material", "clip",
+// "controller"); safe to call more than once.
 void RegisterEngineAssetKinds();
 
 }  // namespace engine

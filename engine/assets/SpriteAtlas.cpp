@@ -2,6 +2,7 @@
 // packing of drawn sprites into shared textures. Values are checked with the same readers as
 // scene-file fields, so a colour or a vector means the same thing in both.
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/ContentFile.h"
 
 #include <algorithm>
 #include <optional>
@@ -530,15 +531,7 @@ private:
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromText(std::string_view text, const std::string& logicalPath) {
     const std::string fileName = logicalPath + ".atlas.json";
     JsonValue document;
-    std::string error;
-    if (!JsonValue::Parse(text, &document, &error)) {
-        Debug::LogError(Str(fileName, ": invalid JSON: ", error));
-        return nullptr;
-    }
-    if (!document.isObject()) {
-        Debug::LogError(Str(fileName, ": /: expected an atlas object, got ", document.typeName()));
-        return nullptr;
-    }
+    if (!ParseContentJson(text, fileName, &document, "an atlas")) return nullptr;
     AtlasReader reader(logicalPath);
     AtlasContents contents = reader.Read(document);
     std::shared_ptr<SpriteAtlas> atlas(new SpriteAtlas());
@@ -556,10 +549,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromText(std::string_view text, const 
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const fs::path& file, const std::string& logicalPath) {
     std::string text;
-    if (!Resources::ReadFile(file, &text)) {
-        Debug::LogError(Str(logicalPath, ".atlas.json: cannot read ", file.string()));
-        return nullptr;
-    }
+    if (!ReadContentFile(file, logicalPath + ".atlas.json", &text)) return nullptr;
     return FromText(text, logicalPath);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Camera.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/EnabledSet.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,14 +14,19 @@ namespace engine {
 Camera* Camera::main() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
+    // In hierarchy order: the first tagged camera, else the first camera.
+    Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : engine->scene().FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        if (camera->CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
+    for (Camera* camera : engine->Service<EnabledSet<Camera>>().items()) {
+        auto earlier = [&](Camera* best) { return !best || HierarchyBefore(camera->gameObject(), best->gameObject()); };
+        if (camera->CompareTag("MainCamera") && earlier(tagged)) tagged = camera;
+        if (earlier(first)) first = camera;
     }
-    return first;
+    return tagged ? tagged : first;
 }
+
+void Camera::OnEnable() { EnabledSet<Camera>::Current().Add(this); }
+void Camera::OnDisable() { EnabledSet<Camera>::Current().Remove(this); }
 
 void Camera::set_orthographicSize(float size) {
     if (!(size > 0)) {

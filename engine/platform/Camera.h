@@ -34,6 +34,10 @@ public:
 
     std::string TypeName() const override { return "Camera"; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float orthographicSize_ = 5.0f;
     Color backgroundColor_{0, 0, 0, 1};

@@ -1,4 +1,6 @@
 // Registration of the engine's own types, and the reference fix-up Instantiate uses.
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Core.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -59,10 +61,12 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Behaviour>("Behaviour", &BehaviourType::Reflect);
     TypeRegistry::Register<EventBinding>("EventBinding");
     RegisterRenderTypes();
+    RegisterAnimationTypes();
     GameObject::SetCloneFixup(&RemapClonedReferences);
     RegisterUiTypes();
     RegisterPhysicsTypes();
     RegisterTweenModule();
+    RegisterAudioTypes();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/assets/FontLibrary.h"
 #include "engine/core/Core.h"
+#include "engine/core/EnabledSet.h"
 #include "engine/platform/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -45,20 +46,17 @@ void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {
     struct Item {
         SpriteRenderer* sprite;
         float z;
-        size_t order;
+        std::vector<int> place;  // scene order, for ties
     };
     std::vector<Item> items;
-    for (const auto& root : Engine::Current().scene().roots()) {
-        for (SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>()) {
-            if (sprite->isActiveAndEnabled() && sprite->sprite())
-                items.push_back({sprite, sprite->transform()->position().z, items.size()});
-        }
+    for (SpriteRenderer* sprite : EnabledSet<SpriteRenderer>::Current().items()) {
+        if (sprite->sprite()) items.push_back({sprite, sprite->transform()->position().z, HierarchyPath(sprite->gameObject())});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.sprite->sortingLayer() != b.sprite->sortingLayer()) return a.sprite->sortingLayer() < b.sprite->sortingLayer();
         if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
         if (a.z != b.z) return a.z > b.z;  // farther first
-        return a.order < b.order;
+        return a.place < b.place;
     });
     for (const Item& item : items) {
         const Sprite& sprite = *item.sprite->sprite();

@@ -1,45 +1,20 @@
 // Triangle rasterisation.
 //
 // Pixel centres are sampled at (x + 0.5, y + 0.5) in screen pixels with y up; the framebuffer's
-// rows run top-down, so row = height - 1 - y. Edge functions are evaluated per pixel from row
-// starts (incrementally along the row). A pixel on an edge belongs to the triangle only if the
-// edge is a top or left edge, which makes adjacent triangles partition the pixels exactly.
+// rows run top-down, so row = height - 1 - y. Edge functions and every interpolated value (texel
+// position, colour) are linear across a triangle, so each row starts from exact values and steps
+// by constant increments. A pixel on an edge belongs to the triangle only if the edge is a top or
+// left edge, which makes adjacent triangles partition the pixels exactly. Textures are sampled
+// bilinearly from a premultiplied copy (kept while the texture lives), so transparent texels never
+// bleed their colour into edges.
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
-
-struct Sampled {
-    float r, g, b, a;
-};
-
-Sampled Sample(const Bitmap& texture, float u, float v) {
-    // Bilinear, clamped to the edge; v from the texture's bottom.
-    int w = texture.width(), h = texture.height();
-    float x = u * static_cast<float>(w) - 0.5f;
-    float y = (1.0f - v) * static_cast<float>(h) - 0.5f;
-    float fx = std::floor(x), fy = std::floor(y);
-    float tx = x - fx, ty = y - fy;
-    int x0 = std::clamp(static_cast<int>(fx), 0, w - 1), x1 = std::clamp(static_cast<int>(fx) + 1, 0, w - 1);
-    int y0 = std::clamp(static_cast<int>(fy), 0, h - 1), y1 = std::clamp(static_cast<int>(fy) + 1, 0, h - 1);
-    const Pixel* data = texture.data();
-    const Pixel& p00 = data[y0 * w + x0];
-    const Pixel& p10 = data[y0 * w + x1];
-    const Pixel& p01 = data[y1 * w + x0];
-    const Pixel& p11 = data[y1 * w + x1];
-    // Weight colour by alpha so transparent texels do not bleed their colour into edges.
-    float w00 = (1 - tx) * (1 - ty) * p00.a, w10 = tx * (1 - ty) * p10.a;
-    float w01 = (1 - tx) * ty * p01.a, w11 = tx * ty * p11.a;
-    float alpha = w00 + w10 + w01 + w11;
-    if (alpha <= 0) return {0, 0, 0, 0};
-    float inv = 1.0f / alpha;
-    return {(p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11) * inv / 255.0f,
-            (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11) * inv / 255.0f,
-            (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11) * inv / 255.0f, alpha / 255.0f};
-}
 
 bool IsTopLeft(Vec2 a, Vec2 b, bool counterClockwise) {
     // With y up and counter-clockwise winding, a top edge runs right-to-left horizontally and a
@@ -47,6 +22,21 @@ bool IsTopLeft(Vec2 a, Vec2 b, bool counterClockwise) {
     Vec2 d = b - a;
     if (!counterClockwise) d = -d;
     return (d.y == 0 && d.x < 0) || d.y < 0;
+}
+
+struct Linear {
+    // value(x, y) = at + dx * (x - x0) + dy * (y - y0), from the three vertex values.
+    float at, dx, dy;
+};
+
+Linear Plane(Vec2 p0, Vec2 p1, Vec2 p2, float v0, float v1, float v2, float invArea2) {
+    float dx = ((v1 - v0) * (p2.y - p0.y) - (v2 - v0) * (p1.y - p0.y)) * invArea2;
+    float dy = ((v2 - v0) * (p1.x - p0.x) - (v1 - v0) * (p2.x - p0.x)) * invArea2;
+    return {v0, dx, dy};
+}
+
+inline std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : v + 0.5f);
 }
 
 }  // namespace
@@ -59,6 +49,9 @@ void SoftwareRenderer::BeginFrame(int width, int height, Color clear) {
     } else {
         frame_.Fill(fill);
     }
+    if (premultiplied_.size() > 512) {
+        std::erase_if(premultiplied_, [](const auto& entry) { return entry.second.source.expired(); });
+    }
 }
 
 bool SoftwareRenderer::ReadPixels(Bitmap* out) {
@@ -66,24 +59,190 @@ bool SoftwareRenderer::ReadPixels(Bitmap* out) {
     return true;
 }
 
+const SoftwareRenderer::Premultiplied* SoftwareRenderer::PremultipliedOf(const std::shared_ptr<const Bitmap>& texture) {
+    auto it = premultiplied_.find(texture.get());
+    if (it != premultiplied_.end() && !it->second.source.expired()) return &it->second;
+    Premultiplied& entry = premultiplied_[texture.get()];  // also replaces one of a freed bitmap
+    entry.source = texture;
+    size_t count = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
+    entry.pixels.resize(count);
+    const Pixel* src = texture->data();
+    for (size_t i = 0; i < count; ++i) {
+        unsigned a = src[i].a;
+        entry.pixels[i] = {static_cast<std::uint8_t>((src[i].r * a + 127) / 255),
+                           static_cast<std::uint8_t>((src[i].g * a + 127) / 255),
+                           static_cast<std::uint8_t>((src[i].b * a + 127) / 255), static_cast<std::uint8_t>(a)};
+    }
+    return &entry;
+}
+
 void SoftwareRenderer::Draw(const DrawBatch& batch) {
-    if (batch.texture && (batch.texture->width() == 0 || batch.texture->height() == 0)) return;
+    const Premultiplied* texture = nullptr;
+    int tw = 0, th = 0;
+    if (batch.texture) {
+        tw = batch.texture->width();
+        th = batch.texture->height();
+        if (tw == 0 || th == 0) return;
+        texture = PremultipliedOf(batch.texture);
+    }
+    if (DrawAxisAlignedQuad(texture, tw, th, batch.effect == DrawEffect::Grey, batch)) {
+        CountBatch(batch);
+        return;
+    }
     const auto& v = batch.vertices;
+    int n = static_cast<int>(v.size());
     for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
         int a = batch.indices[i], b = batch.indices[i + 1], c = batch.indices[i + 2];
-        int n = static_cast<int>(v.size());
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        DrawTriangle(batch, v[static_cast<size_t>(a)], v[static_cast<size_t>(b)], v[static_cast<size_t>(c)]);
+        DrawTriangle(texture, tw, th, batch.effect == DrawEffect::Grey, v[static_cast<size_t>(a)],
+                     v[static_cast<size_t>(b)], v[static_cast<size_t>(c)]);
     }
     CountBatch(batch);
 }
 
-void SoftwareRenderer::DrawTriangle(const DrawBatch& batch, const RenderVertex& a, const RenderVertex& b,
-                                    const RenderVertex& c) {
+namespace {
+
+// The source pixel, premultiplied, 0..255 per channel, with the tint applied; false when clear.
+struct Source {
+    float r, g, b, a;
+};
+
+inline bool SampleTinted(const Pixel* texels, int tw, int th, float u, float v, const Color& tint, Source* out) {
+    float fu = std::floor(u), fv = std::floor(v);
+    int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
+    int fx = static_cast<int>((u - fu) * 256), fy = static_cast<int>((v - fv) * 256);
+    int x1 = x0 + 1, y1 = y0 + 1;
+    x0 = x0 < 0 ? 0 : x0 >= tw ? tw - 1 : x0;
+    x1 = x1 < 0 ? 0 : x1 >= tw ? tw - 1 : x1;
+    y0 = y0 < 0 ? 0 : y0 >= th ? th - 1 : y0;
+    y1 = y1 < 0 ? 0 : y1 >= th ? th - 1 : y1;
+    const Pixel& q00 = texels[y0 * tw + x0];
+    const Pixel& q10 = texels[y0 * tw + x1];
+    const Pixel& q01 = texels[y1 * tw + x0];
+    const Pixel& q11 = texels[y1 * tw + x1];
+    int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    int qa = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
+    if (qa == 0) return false;
+    int qr = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
+    int qg = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
+    int qb = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
+    out->a = static_cast<float>(qa) * tint.a;
+    out->r = static_cast<float>(qr) * tint.r * tint.a;
+    out->g = static_cast<float>(qg) * tint.g * tint.a;
+    out->b = static_cast<float>(qb) * tint.b * tint.a;
+    return out->a >= 0.5f;
+}
+
+inline void BlendOver(Pixel& dst, Source s, bool grey) {
+    if (grey) s.r = s.g = s.b = s.r * 0.299f + s.g * 0.587f + s.b * 0.114f;
+    float keep = 1.0f - std::min(s.a, 255.0f) * (1.0f / 255.0f);
+    dst.r = ToByte(s.r + dst.r * keep);
+    dst.g = ToByte(s.g + dst.g * keep);
+    dst.b = ToByte(s.b + dst.b * keep);
+    dst.a = 255;
+}
+
+}  // namespace
+
+bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw, int th, bool grey,
+                                           const DrawBatch& batch) {
+    const auto& v = batch.vertices;
+    static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
+    if (v.size() != 4 || batch.indices.size() != 6 || !std::equal(batch.indices.begin(), batch.indices.end(), kQuad))
+        return false;
+    if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return false;
+    // Corners in order around the rectangle, each edge along an axis, uv following x and y alone.
+    auto axisAligned = [&](int i, int j) {
+        const RenderVertex& p = v[static_cast<size_t>(i)];
+        const RenderVertex& q = v[static_cast<size_t>(j)];
+        bool horizontal = p.position.y == q.position.y && p.uv.y == q.uv.y;
+        bool vertical = p.position.x == q.position.x && p.uv.x == q.uv.x;
+        return std::pair{horizontal, vertical};
+    };
+    auto [h01, v01] = axisAligned(0, 1);
+    auto [h12, v12] = axisAligned(1, 2);
+    auto [h23, v23] = axisAligned(2, 3);
+    auto [h30, v30] = axisAligned(3, 0);
+    bool aroundA = h01 && v12 && h23 && v30;  // starts with a horizontal edge
+    bool aroundB = v01 && h12 && v23 && h30;  // starts with a vertical edge
+    if (!aroundA && !aroundB) return false;
+
+    float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x}), x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+    float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y}), y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+    if (!(x1 > x0) || !(y1 > y0)) return true;  // nothing to cover
+    // uv at the low and high x and y edges.
+    auto uvAtX = [&](float x) {
+        for (const auto& p : v) {
+            if (p.position.x == x) return p.uv.x;
+        }
+        return 0.0f;
+    };
+    auto uvAtY = [&](float y) {
+        for (const auto& p : v) {
+            if (p.position.y == y) return p.uv.y;
+        }
+        return 0.0f;
+    };
+    float uLow = uvAtX(x0), uHigh = uvAtX(x1), vLow = uvAtY(y0), vHigh = uvAtY(y1);
+
+    int width = frame_.width(), height = frame_.height();
+    // Pixel centres inside [x0, x1) x [y0, y1): the same pixels the two triangles would cover.
+    int px0 = std::max(0, static_cast<int>(std::ceil(x0 - 0.5f))), px1 = std::min(width, static_cast<int>(std::ceil(x1 - 0.5f)));
+    int py0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f))), py1 = std::min(height, static_cast<int>(std::ceil(y1 - 0.5f)));
+    if (px0 >= px1 || py0 >= py1) return true;
+
+    Color tint = v[0].color;
+    float w = static_cast<float>(tw), h = static_cast<float>(th);
+    // Texel x as a function of pixel x (centres), texel y of pixel y.
+    float du = texture ? (uHigh - uLow) * w / (x1 - x0) : 0;
+    float u0 = texture ? uLow * w - 0.5f + du * (static_cast<float>(px0) + 0.5f - x0) : 0;
+    float dv = texture ? -(vHigh - vLow) * h / (y1 - y0) : 0;
+    float v0 = texture ? (1 - vLow) * h - 0.5f + dv * (static_cast<float>(py0) + 0.5f - y0) : 0;
+    Pixel* pixels = frame_.data();
+    const Pixel* texels = texture ? texture->pixels.data() : nullptr;
+    Source flat{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a, 255.0f * tint.a};
+    if (!texels && flat.a < 0.5f) return true;
+    if (texels && !grey && tint == Color{1, 1, 1, 1} && std::fabs(du - 1) < 1e-4f && std::fabs(dv + 1) < 1e-4f) {
+        // One texel per pixel, untinted (sprites at their native size, text): the nearest texel is
+        // the one under the pixel centre, blended in integers.
+        int tx0 = static_cast<int>(std::floor(u0 + 0.5f)), ty0 = static_cast<int>(std::floor(v0 + 0.5f));
+        for (int y = py0; y < py1; ++y) {
+            int ty = std::clamp(ty0 - (y - py0), 0, th - 1);
+            Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
+            const Pixel* texRow = texels + static_cast<ptrdiff_t>(ty) * tw;
+            for (int x = px0; x < px1; ++x) {
+                int tx = std::clamp(tx0 + (x - px0), 0, tw - 1);
+                const Pixel& t = texRow[tx];
+                if (t.a == 0) continue;
+                Pixel& d = row[x];
+                unsigned keep = 255u - t.a;
+                d.r = static_cast<std::uint8_t>(t.r + (d.r * keep + 127) / 255);
+                d.g = static_cast<std::uint8_t>(t.g + (d.g * keep + 127) / 255);
+                d.b = static_cast<std::uint8_t>(t.b + (d.b * keep + 127) / 255);
+                d.a = 255;
+            }
+        }
+        return true;
+    }
+    for (int y = py0; y < py1; ++y) {
+        Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
+        float tv = v0 + dv * static_cast<float>(y - py0);
+        float tu = u0;
+        for (int x = px0; x < px1; ++x, tu += du) {
+            Source s = flat;
+            if (texels && !SampleTinted(texels, tw, th, tu, tv, tint, &s)) continue;
+            BlendOver(row[x], s, grey);
+        }
+    }
+    return true;
+}
+
+void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th, bool grey, const RenderVertex& a,
+                                    const RenderVertex& b, const RenderVertex& c) {
     Vec2 p0 = a.position, p1 = b.position, p2 = c.position;
-    float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
-    if (!std::isfinite(area) || std::fabs(area) < 1e-8f) return;
-    bool ccw = area > 0;
+    float area2 = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
+    if (!std::isfinite(area2) || std::fabs(area2) < 1e-8f) return;
+    bool ccw = area2 > 0;
     int width = frame_.width(), height = frame_.height();
     int minX = std::max(0, static_cast<int>(std::floor(std::min({p0.x, p1.x, p2.x}))));
     int maxX = std::min(width - 1, static_cast<int>(std::ceil(std::max({p0.x, p1.x, p2.x}))));
@@ -91,48 +250,50 @@ void SoftwareRenderer::DrawTriangle(const DrawBatch& batch, const RenderVertex& 
     int maxY = std::min(height - 1, static_cast<int>(std::ceil(std::max({p0.y, p1.y, p2.y}))));
     if (minX > maxX || minY > maxY) return;
 
-    // Edge function of edge (from, to) at p: positive inside for counter-clockwise triangles.
+    float invArea2 = 1.0f / area2;
+    // Texel coordinates (pixel centres at +0.5) and colour (0..255) as planes over the screen.
+    Linear tx{}, ty{};
+    if (texture) {
+        float w = static_cast<float>(tw), h = static_cast<float>(th);
+        tx = Plane(p0, p1, p2, a.uv.x * w - 0.5f, b.uv.x * w - 0.5f, c.uv.x * w - 0.5f, invArea2);
+        ty = Plane(p0, p1, p2, (1 - a.uv.y) * h - 0.5f, (1 - b.uv.y) * h - 0.5f, (1 - c.uv.y) * h - 0.5f, invArea2);
+    }
+    bool flat = a.color == b.color && b.color == c.color;
+    Linear cr = Plane(p0, p1, p2, a.color.r, b.color.r, c.color.r, invArea2);
+    Linear cg = Plane(p0, p1, p2, a.color.g, b.color.g, c.color.g, invArea2);
+    Linear cb = Plane(p0, p1, p2, a.color.b, b.color.b, c.color.b, invArea2);
+    Linear ca = Plane(p0, p1, p2, a.color.a, b.color.a, c.color.a, invArea2);
+
     auto edge = [](Vec2 from, Vec2 to, Vec2 p) { return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x); };
     bool top0 = IsTopLeft(p1, p2, ccw), top1 = IsTopLeft(p2, p0, ccw), top2 = IsTopLeft(p0, p1, ccw);
     float sign = ccw ? 1.0f : -1.0f;
-    float invArea = 1.0f / std::fabs(area);
-    const Bitmap* texture = batch.texture.get();
-    bool grey = batch.effect == DrawEffect::Grey;
+    float d0 = -(p2.y - p1.y) * sign, d1 = -(p0.y - p2.y) * sign, d2 = -(p1.y - p0.y) * sign;
     Pixel* pixels = frame_.data();
+    const Pixel* texels = texture ? texture->pixels.data() : nullptr;
 
     for (int y = minY; y <= maxY; ++y) {
         Vec2 start{static_cast<float>(minX) + 0.5f, static_cast<float>(y) + 0.5f};
         float w0 = edge(p1, p2, start) * sign, w1 = edge(p2, p0, start) * sign, w2 = edge(p0, p1, start) * sign;
-        float d0 = -(p2.y - p1.y) * sign, d1 = -(p0.y - p2.y) * sign, d2 = -(p1.y - p0.y) * sign;
+        // Skip ahead to the first pixel inside, from the edges that bound the row's left side.
+        int x = minX;
+        float ox = start.x - p0.x, oy = start.y - p0.y;
+        float u = tx.at + tx.dx * ox + tx.dy * oy, v = ty.at + ty.dx * ox + ty.dy * oy;
+        float r = cr.at + cr.dx * ox + cr.dy * oy, g = cg.at + cg.dx * ox + cg.dy * oy;
+        float bl = cb.at + cb.dx * ox + cb.dy * oy, al = ca.at + ca.dx * ox + ca.dy * oy;
         Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
-        for (int x = minX; x <= maxX; ++x, w0 += d0, w1 += d1, w2 += d2) {
+        bool entered = false;
+        for (; x <= maxX; ++x, w0 += d0, w1 += d1, w2 += d2, u += tx.dx, v += ty.dx, r += cr.dx, g += cg.dx,
+                          bl += cb.dx, al += ca.dx) {
             bool inside = (w0 > 0 || (w0 == 0 && top0)) && (w1 > 0 || (w1 == 0 && top1)) && (w2 > 0 || (w2 == 0 && top2));
-            if (!inside) continue;
-            float l0 = w0 * invArea, l1 = w1 * invArea, l2 = 1.0f - l0 - l1;
-            Color col{a.color.r * l0 + b.color.r * l1 + c.color.r * l2, a.color.g * l0 + b.color.g * l1 + c.color.g * l2,
-                      a.color.b * l0 + b.color.b * l1 + c.color.b * l2, a.color.a * l0 + b.color.a * l1 + c.color.a * l2};
-            float r = col.r, g = col.g, bl = col.b, alpha = col.a;
-            if (texture) {
-                float u = a.uv.x * l0 + b.uv.x * l1 + c.uv.x * l2;
-                float v = a.uv.y * l0 + b.uv.y * l1 + c.uv.y * l2;
-                Sampled s = Sample(*texture, u, v);
-                r *= s.r;
-                g *= s.g;
-                bl *= s.b;
-                alpha *= s.a;
+            if (!inside) {
+                if (entered) break;  // a triangle's row is one run of pixels
+                continue;
             }
-            if (alpha <= 0.002f) continue;
-            if (grey) r = g = bl = r * 0.299f + g * 0.587f + bl * 0.114f;
-            alpha = std::min(alpha, 1.0f);
-            Pixel& dst = row[x];
-            auto blend = [alpha](float src, std::uint8_t d) {
-                float out = std::clamp(src, 0.0f, 1.0f) * 255.0f * alpha + static_cast<float>(d) * (1 - alpha);
-                return static_cast<std::uint8_t>(out + 0.5f);
-            };
-            dst.r = blend(r, dst.r);
-            dst.g = blend(g, dst.g);
-            dst.b = blend(bl, dst.b);
-            dst.a = 255;
+            entered = true;
+            Color tint = flat ? a.color : Color{r, g, bl, al};
+            Source src{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a, 255.0f * tint.a};
+            if (texels ? !SampleTinted(texels, tw, th, u, v, tint, &src) : src.a < 0.5f) continue;
+            BlendOver(row[x], src, grey);
         }
     }
 }

@@ -4,6 +4,9 @@
 // without a display: screenshots, tests and the window (which shows this framebuffer) all agree.
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -18,8 +21,19 @@ public:
     const Bitmap& framebuffer() const { return frame_; }
 
 private:
-    void DrawTriangle(const DrawBatch& batch, const RenderVertex& a, const RenderVertex& b, const RenderVertex& c);
+    // A texture with its colours multiplied by alpha, so bilinear filtering needs no weighting.
+    struct Premultiplied {
+        std::weak_ptr<const Bitmap> source;
+        std::vector<Pixel> pixels;
+    };
+    const Premultiplied* PremultipliedOf(const std::shared_ptr<const Bitmap>& texture);
+    void DrawTriangle(const Premultiplied* texture, int tw, int th, bool grey, const RenderVertex& a,
+                      const RenderVertex& b, const RenderVertex& c);
+    // Most sprites, images and texts are unrotated rectangles: drawn without edge tests.
+    bool DrawAxisAlignedQuad(const Premultiplied* texture, int tw, int th, bool grey, const DrawBatch& batch);
+
     Bitmap frame_;
+    std::unordered_map<const Bitmap*, Premultiplied> premultiplied_;
 };
 
 }  // namespace engine

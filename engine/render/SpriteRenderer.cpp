@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EnabledSet.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -77,6 +78,9 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
         .Property("sortingLayer", &SpriteRenderer::sortingLayer, &SpriteRenderer::set_sortingLayer)
         .Property("material", &SpriteRenderer::material, &SpriteRenderer::set_material);
 }
+
+void SpriteRenderer::OnEnable() { EnabledSet<SpriteRenderer>::Current().Add(this); }
+void SpriteRenderer::OnDisable() { EnabledSet<SpriteRenderer>::Current().Remove(this); }
 
 void RegisterRenderTypes() {
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");

@@ -57,6 +57,10 @@ public:
     std::string TypeName() const override { return "SpriteRenderer"; }
     static void Reflect(TypeBuilder<SpriteRenderer>& t);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::shared_ptr<Sprite> sprite_;
     Color color_{1, 1, 1, 1};

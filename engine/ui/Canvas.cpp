@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Core.h"
+#include "engine/core/EnabledSet.h"
 #include "engine/platform/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -77,17 +78,17 @@ void Canvas::UpdateRootLayout() {
     rect->set_localScale({scale * worldPerPixel, scale * worldPerPixel, 1});
 }
 
+void Canvas::OnEnable() { EnabledSet<Canvas>::Current().Add(this); }
+void Canvas::OnDisable() { EnabledSet<Canvas>::Current().Remove(this); }
+
 std::vector<Canvas*> Canvas::DrawOrder() {
-    std::vector<Canvas*> canvases;
-    for (const auto& root : Engine::Current().scene().roots()) {
-        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-            if (canvas->isActiveAndEnabled() && (canvas->overrideSorting || canvas->isRootCanvas()))
-                canvases.push_back(canvas);
-        }
-    }
-    // Stable: equal orders keep hierarchy order, so later canvases draw on top.
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-        return a->effectiveSortingOrder() < b->effectiveSortingOrder();
+    std::vector<Canvas*> canvases = EnabledSet<Canvas>::Current().items();
+    std::erase_if(canvases, [](Canvas* c) { return !(c->overrideSorting || c->isRootCanvas()); });
+    // Equal orders keep hierarchy order, so later canvases draw on top.
+    std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        int orderA = a->effectiveSortingOrder(), orderB = b->effectiveSortingOrder();
+        if (orderA != orderB) return orderA < orderB;
+        return HierarchyBefore(a->gameObject(), b->gameObject());
     });
     return canvases;
 }

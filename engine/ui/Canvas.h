@@ -52,6 +52,10 @@ public:
     std::vector<Graphic*> GraphicsInDrawOrder() const;
 
     static void Reflect(TypeBuilder<Canvas>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };

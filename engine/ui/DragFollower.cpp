@@ -25,8 +25,9 @@ bool DragFollower::WorldPointOf(Vec2 screen, Vec3* world) const {
 }
 
 void DragFollower::OnBeginDrag(PointerEventData& data) {
+    // Grabbed where the press was, so the object does not lag by the drag threshold.
     Vec3 grabbed;
-    if (!isActiveAndEnabled() || !WorldPointOf(data.position, &grabbed)) return;
+    if (!isActiveAndEnabled() || !WorldPointOf(data.pressPosition, &grabbed)) return;
     grabOffset_ = transform()->position() - grabbed;
     dragging_ = true;
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace app {
 namespace {
 
@@ -39,18 +41,18 @@ TEST(Playthrough, AWrongExpectationFailsWithExitOneNamingTheStep) {
 }
 
 TEST(Playthrough, TheDemoPassesAndWritesItsScreenshots) {
-    std::filesystem::path shots = std::filesystem::temp_directory_path() / "latchkey-demo-shots";
-    std::filesystem::remove_all(shots);
+    engine::testing::TempFolder folder;
+    std::filesystem::path shots = folder.path() / "shots";
     ProgramRun run = RunProgram("--content " + kSource + "/content --play " + kSource + "/tests/playthroughs/demo.json " +
                          "--screenshot-dir " + shots.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shots / "02-start.png"));
-    EXPECT_TRUE(std::filesystem::exists(shots / "09-door-open.png"));
-    std::filesystem::remove_all(shots);
+    EXPECT_TRUE(std::filesystem::exists(shots / "11-door-open.png"));
 }
 
 TEST(Playthrough, ABrokenScriptIsReportedWithItsFile) {
-    std::filesystem::path script = std::filesystem::temp_directory_path() / "latchkey-broken-script.json";
+    engine::testing::TempFolder folder;
+    std::filesystem::path script = folder.path() / "broken-script.json";
     {
         FILE* f = std::fopen(script.c_str(), "w");
         std::fputs("{ \"steps\": [ { \"teleport\": true } ] }", f);
@@ -59,7 +61,6 @@ TEST(Playthrough, ABrokenScriptIsReportedWithItsFile) {
     ProgramRun run = RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("unknown step \"teleport\""), std::string::npos) << run.output;
-    std::filesystem::remove(script);
 }
 
 }  // namespace

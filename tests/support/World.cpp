@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/ScreenPosition.h"
 #include "engine/platform/PlatformServices.h"
@@ -21,6 +22,10 @@ World::World(double delta) : delta_(delta) {
     engine_.platform().SetPersistentDataPath(dataDir_.path().string());
     // A test's outcome must not depend on the locale of the machine that runs it.
     engine_.platform().SetLanguage(SystemLanguage::English);
+}
+
+RecordingAudioBackend& World::audio() {
+    return AudioSystem::Of(engine_).UseRecording();
 }
 
 std::filesystem::path World::FixtureContent() {

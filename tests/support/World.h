@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Core.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,6 +21,9 @@ public:
     Engine& engine() { return engine_; }
     Scene& scene() { return engine_.scene(); }
     Debug::Capture& log() { return log_; }
+    // Every sound this world's engine played or stopped (a test that switched to another backend
+    // gets a fresh recording back).
+    RecordingAudioBackend& audio();
     // The persistent folder of this world's engine (Application::persistentDataPath()).
     const std::filesystem::path& dataDir() const { return dataDir_.path(); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -171,6 +172,82 @@ TEST(CanvasTest, ScalerMatchesWidthOrHeightAndACameraCanvasFillsTheView) {
     world.Step();
     EXPECT_TRUE(NearlyEqual(Vec3(Vec2(button->transform()->position())), {1, 0, 0}, 1e-3f));
     EXPECT_TRUE(NearlyEqual(Vec3(World::ScreenPointOf(button)), {475, 667, 0}, 0.01f));
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A modifier beside a graphic rewrites its vertex stream whenever the mesh is built.
+struct MirrorX : Behaviour, MeshModifier {
+    void ModifyMesh(VertexHelper& vertices) override {
+        std::vector<UIVertex> stream;
+        vertices.GetUIVertexStream(stream);
+        for (auto& v : stream) v.position.x = -v.position.x;
+        vertices.Clear();
+        vertices.AddUIVertexTriangleStream(stream);
+    }
+};
+
+TEST(MeshTest, ModifiersRewriteTheStreamAndRebuildsFollowTheRectangle) {
+    World world;
+    GameObject* canvas = MakeCanvas();
+    GameObject* o = MakeRect("Shape", canvas, {100, 40});
+    Rect_(o)->set_pivot({0, 0});  // the quad spans x 0..100
+    auto* image = o->AddComponent<Image>();
+    auto minX = [&] {
+        float m = 1e9f;
+        for (const auto& v : image->mesh().vertices()) m = std::min(m, v.position.x);
+        return m;
+    };
+    EXPECT_FLOAT_EQ(minX(), 0);
+    o->AddComponent<MirrorX>();
+    image->SetVerticesDirty();
+    EXPECT_FLOAT_EQ(minX(), -100);
+    EXPECT_EQ(image->mesh().indices().size(), 6u);  // still two triangles
+    Rect_(o)->set_sizeDelta({150, 40});  // a new size rebuilds without being told
+    EXPECT_FLOAT_EQ(minX(), -150);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(SelectableTest, TransitionsShowPressedAndDisabledStates) {
+    World world;
+    GameObject* canvas = MakeCanvas();
+    GameObject* o = MakeRect("Bt", canvas, {200, 100});
+    auto* image = o->AddComponent<Image>();
+    auto texture = std::make_shared<Bitmap>(8, 8);
+    image->sprite = std::make_shared<Sprite>(texture, Rect{0, 0, 8, 8});
+    auto pressed = std::make_shared<Sprite>(texture, Rect{0, 0, 4, 4});
+    auto disabled = std::make_shared<Sprite>(texture, Rect{4, 4, 4, 4});
+    auto* button = o->AddComponent<Button>();
+    button->transition = Transition::SpriteSwap;
+    button->spriteState.pressedSprite = pressed;
+    button->spriteState.disabledSprite = disabled;
+    world.Step();
+
+    world.Press({375, 667});
+    EXPECT_EQ(image->activeSprite(), pressed);
+    world.Release({375, 667});
+    EXPECT_EQ(image->activeSprite(), image->sprite);
+    button->set_interactable(false);
+    EXPECT_EQ(image->activeSprite(), disabled);
+
+    // A canvas group that refuses interaction disables the buttons below it; tint shows it.
+    button->set_interactable(true);
+    button->transition = Transition::ColorTint;
+    canvas->AddComponent<CanvasGroup>()->interactable = false;
+    world.Press({375, 667});
+    world.Release({375, 667});
+    EXPECT_FALSE(button->IsInteractable());
+    ASSERT_TRUE(image->material);
+    EXPECT_EQ(image->material->color(), button->colors.disabledColor);
 }
 
 }  // namespace

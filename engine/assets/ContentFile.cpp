@@ -1,0 +1,29 @@
+// Content file reading and parsing with uniform error messages.
+#include "engine/assets/ContentFile.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+bool ReadContentFile(const std::filesystem::path& file, const std::string& displayName, std::string* text) {
+    if (Resources::ReadFile(file, text)) return true;
+    Debug::LogError(Str(displayName, ": cannot read ", file.string()));
+    return false;
+}
+
+bool ParseContentJson(std::string_view text, const std::string& displayName, JsonValue* document,
+                      const char* objectKind) {
+    std::string error;
+    if (!JsonValue::Parse(text, document, &error)) {
+        Debug::LogError(Str(displayName, ": invalid JSON: ", error));
+        return false;
+    }
+    if (objectKind && !document->isObject()) {
+        Debug::LogError(Str(displayName, ": /: expected ", objectKind, " object, got ", document->typeName()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

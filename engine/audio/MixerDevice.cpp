@@ -1,0 +1,74 @@
+// Opening and closing the SDL_mixer device.
+#include "engine/audio/MixerDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+enum class DeviceState { Closed, Decoding, Playback };
+DeviceState gState = DeviceState::Closed;
+
+void Close() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gState = DeviceState::Closed;
+}
+
+void CloseAtExit() {
+    if (gState != DeviceState::Closed) Close();
+    Mix_Quit();
+}
+
+// `driver` null takes SDL's choice (or SDL_AUDIODRIVER from the environment).
+bool Open(const char* driver, std::string* error) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!initialised) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);  // without it, loading an OGG file fails later with the mixer's reason
+    // No changes allowed: SDL converts to the real device, and every decoded clip has one format.
+    if (Mix_OpenAudioDevice(MixerDevice::kSampleRate, AUDIO_S16SYS, MixerDevice::kChannels, 1024, nullptr,
+                            0) != 0) {
+        if (error) *error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    static bool exitHook = std::atexit(&CloseAtExit) == 0;
+    (void)exitHook;
+    return true;
+}
+
+}  // namespace
+
+bool MixerDevice::OpenForPlayback(std::string* error) {
+    if (gState == DeviceState::Playback) return true;
+    const bool wasDecoding = gState == DeviceState::Decoding;
+    if (wasDecoding) Close();
+    if (Open(nullptr, error)) {
+        gState = DeviceState::Playback;
+        return true;
+    }
+    if (wasDecoding && Open("dummy", nullptr)) gState = DeviceState::Decoding;
+    return false;
+}
+
+bool MixerDevice::OpenForDecoding(std::string* error) {
+    if (gState != DeviceState::Closed) return true;
+    if (!Open("dummy", error)) return false;
+    gState = DeviceState::Decoding;
+    return true;
+}
+
+bool MixerDevice::playbackOpen() {
+    return gState == DeviceState::Playback;
+}
+
+}  // namespace engine
