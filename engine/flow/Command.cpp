@@ -51,6 +51,9 @@ const std::unordered_map<std::type_index, Binder>& Binders() {
 
 Command::Command(const Command& other) : Behaviour(other), parentBlock_(other.parentBlock_) {}
 
+Block* Command::parentBlock() const { return parentBlock_.get(); }
+void Command::set_parentBlock(Block* block) { parentBlock_ = block; }
+
 int Command::commandIndex() const {
     Block* block = parentBlock_.get();
     return block ? block->IndexOf(this) : -1;

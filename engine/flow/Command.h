@@ -34,8 +34,8 @@ public:
     Command() = default;
     Command(const Command& other);  // a copy is not executing
 
-    Block* parentBlock() const { return parentBlock_.get(); }
-    void set_parentBlock(Block* block) { parentBlock_ = block; }
+    Block* parentBlock() const;
+    void set_parentBlock(Block* block);
     // The position in the parent block, or -1 when not in one.
     int commandIndex() const;
     bool isExecuting() const { return executing_; }

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+Block* EventHandler::parentBlock() const { return parentBlock_.get(); }
+void EventHandler::set_parentBlock(Block* block) { parentBlock_ = block; }
+
 bool EventHandler::ExecuteBlock() {
     Block* block = parentBlock_.get();
     if (!block || IsDestroyed()) return false;  // the block's object was destroyed meanwhile

@@ -17,8 +17,8 @@ class TypeBuilder;
 
 class EventHandler : public Behaviour {
 public:
-    Block* parentBlock() const { return parentBlock_.get(); }
-    void set_parentBlock(Block* block) { parentBlock_ = block; }
+    Block* parentBlock() const;
+    void set_parentBlock(Block* block);
 
     // Starts the parent block through its flowchart; false when there is none, it is gone or it
     // is already executing.
