@@ -102,17 +102,21 @@ void Block::Run() {
         int index = nextIndex_;
         nextIndex_ = -1;
         while (index < commandCount() && (!CommandAt(index) || !CommandAt(index)->enabled())) ++index;
+        // Finishing may start this block again (a caller waiting for it calls it anew): the loop
+        // then goes on with the new run instead of leaving it stuck behind running_.
         if (index >= commandCount()) {
             executing_ = false;
             Finish();
-            break;
+            steps = 0;
+            continue;
         }
         if (++steps > kMaxStepsWithoutWaiting) {
             Debug::LogError(Str("block '", blockName, "' of ", gameObject()->name(), " ran ", kMaxStepsWithoutWaiting,
                                 " commands without waiting (an endless loop?); stopped"));
             executing_ = false;
             Finish();
-            break;
+            steps = 0;
+            continue;
         }
         Enter(*CommandAt(index), index);
     }
