@@ -23,8 +23,8 @@ void Flowchart::ReportMissing(std::string_view key, VariableType type) const {
     const Variable* found = FindVariable(key);
     std::string object = gameObject() ? gameObject()->name() : std::string("?");
     if (found) {
-        Debug::LogWarning(Str("flowchart ", object, ": variable \"", key, "\" is a ", VariableTypeName(found->type()),
-                              ", not a ", VariableTypeName(type)));
+        Debug::LogWarning(Str("flowchart ", object, ": variable \"", key, "\" is ", WithArticle(found->type()),
+                              ", not ", WithArticle(type)));
     } else {
         Debug::LogWarning(Str("flowchart ", object, " has no ", VariableTypeName(type), " variable \"", key, "\""));
     }

@@ -38,6 +38,12 @@ const char* VariableTypeName(VariableType type) {
     return "?";
 }
 
+std::string WithArticle(VariableType type) {
+    std::string name = VariableTypeName(type);
+    bool vowel = std::string_view("aeiou").find(name[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
+}
+
 std::optional<VariableType> ParseVariableType(std::string_view name) {
     for (const auto& entry : kKindNames) {
         if (name == entry.name) return entry.type;
@@ -185,8 +191,8 @@ bool FlowValue::Resolve(const VariableSet& variables, VariableType wanted, Varia
     }
     if (CoerceValue(*source, wanted, out)) return true;
     if (problem) {
-        *problem = std::string("a ") + VariableTypeName(TypeOfValue(*source)) + " value (" + Describe() +
-                   ") does not fit a " + VariableTypeName(wanted) + " variable";
+        *problem = WithArticle(TypeOfValue(*source)) + " value (" + Describe() +
+                   ") does not fit " + WithArticle(wanted) + " variable";
     }
     return false;
 }

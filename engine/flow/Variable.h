@@ -44,6 +44,8 @@ constexpr VariableType VariableTypeOf() {
 
 // "boolean", "integer", "float", "string", "vector3", "object", "transform", "animator", "sprite".
 const char* VariableTypeName(VariableType type);
+// The kind's name with its article, for messages: "a boolean", "an integer".
+std::string WithArticle(VariableType type);
 std::optional<VariableType> ParseVariableType(std::string_view name);
 VariableValue DefaultValue(VariableType type);
 inline VariableType TypeOfValue(const VariableValue& value) { return static_cast<VariableType>(value.index()); }

@@ -53,7 +53,7 @@ bool Condition::Evaluate() {
     if (const int* i = std::get_if<int>(&mine)) return CompareNumbers(*i, std::get<int>(other), compare);
     if (const float* f = std::get_if<float>(&mine)) return CompareNumbers(*f, std::get<float>(other), compare);
     if (compare != CompareOperator::Equals && compare != CompareOperator::NotEquals) {
-        Debug::LogError(Str(Where(), ": a ", VariableTypeName(subject->type()), " variable is only compared with == or !="));
+        Debug::LogError(Str(Where(), ": ", WithArticle(subject->type()), " variable is only compared with == or !="));
         return false;
     }
     return (mine == other) == (compare == CompareOperator::Equals);

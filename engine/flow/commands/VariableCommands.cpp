@@ -39,8 +39,8 @@ bool SetVariable::Apply(Variable& target) {
             *b = !*b;
             return true;
         }
-        Debug::LogError(Str(Where(), ": only a boolean can be toggled; ", variable, " is a ",
-                            VariableTypeName(target.type())));
+        Debug::LogError(Str(Where(), ": only a boolean can be toggled; ", variable, " is ",
+                            WithArticle(target.type())));
         return false;
     }
     VariableValue operand;
@@ -125,7 +125,7 @@ void SaveVariable::OnEnter() {
     } else if (const std::string* s = std::get_if<std::string>(&held)) {
         Prefs::SetString(prefsKey, *s);
     } else {
-        Debug::LogError(Str(Where(), ": a ", VariableTypeName(source->type()), " variable cannot be saved"));
+        Debug::LogError(Str(Where(), ": ", WithArticle(source->type()), " variable cannot be saved"));
     }
     Continue();
 }
@@ -165,7 +165,7 @@ void LoadVariable::OnEnter() {
         } else if (std::string* s = std::get_if<std::string>(&held)) {
             *s = Prefs::GetString(prefsKey, *s);
         } else {
-            Debug::LogError(Str(Where(), ": a ", VariableTypeName(target->type()), " variable cannot be loaded"));
+            Debug::LogError(Str(Where(), ": ", WithArticle(target->type()), " variable cannot be loaded"));
         }
     }
     Continue();
