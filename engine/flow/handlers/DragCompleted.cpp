@@ -10,12 +10,22 @@
 namespace engine {
 
 void DragCompleted::OnEnable() {
-    if (!DraggableObjectName.empty()) {
-        GameObject* found = GameObject::Find(DraggableObjectName);
-        draggableObject = found ? found->GetComponent<Draggable2D>() : nullptr;
-    }
+    FindDraggableByName();
     ListenForDragEvents();
     RegisterWithDraggable();
+}
+
+void DragCompleted::Start() {
+    // While a scene loads, the named object may come after this handler's object; by the first
+    // frame everything loaded is there.
+    if (!draggableObject && !DraggableObjectName.empty() && FindDraggableByName()) RegisterWithDraggable();
+}
+
+bool DragCompleted::FindDraggableByName() {
+    if (DraggableObjectName.empty()) return false;
+    GameObject* found = GameObject::Find(DraggableObjectName);
+    draggableObject = found ? found->GetComponent<Draggable2D>() : nullptr;
+    return draggableObject != nullptr;
 }
 
 void DragCompleted::OnDisable() {

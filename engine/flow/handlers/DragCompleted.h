@@ -2,7 +2,8 @@
 // It follows drag entered / exited of that pair to know whether the draggable is over the target,
 // and registers with the draggable, which asks each registered handler at the drop whether it is
 // over its target (Draggable2D.h). With DraggableObjectName set, the draggable is looked up by
-// that name (an active object) each time the handler is enabled.
+// that name (an active object) each time the handler is enabled, and again at its start when the
+// named object had not loaded yet.
 //
 // The enable and disable steps and the three event steps are virtual, so a game's drop target can
 // change them; ListenForDragEvents, StopListening and the registration calls are its pieces.
@@ -40,6 +41,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
+
+    // With DraggableObjectName set, draggableObject ← the draggable of the active object of that
+    // name (none when there is none); whether one was found.
+    bool FindDraggableByName();
 
     // Listens for drag completed, entered and exited (through the virtual steps above).
     void ListenForDragEvents();
