@@ -8,6 +8,8 @@
 #include "engine/core/Core.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/framework/ZVDialogManager.h"
+#include "plugins/DesktopPlugins.h"
 
 namespace app {
 
@@ -17,6 +19,8 @@ void RegisterEverything() {
     done = true;
     engine::RegisterEngineTypes();
     engine::RegisterEngineAssetKinds();
+    Zelvo::RegisterFrameworkTypes();
+    plugins::RegisterDesktopPlugins();
 }
 
 std::unique_ptr<engine::Engine> MakeEngine(const Options& options) {

@@ -1,4 +1,4 @@
-// RGBA8 buffer operations; PNG files through SDL2_image.
+// RGBA8 buffer operations; PNG and JPEG files through SDL2_image.
 #include "engine/assets/Bitmap.h"
 
 #include <SDL.h>
@@ -101,23 +101,40 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::string& path, std::string* erro
     return image;
 }
 
-bool Bitmap::SavePng(const std::string& path, std::string* error) const {
-    if (empty()) {
+namespace {
+
+// Hands the pixels to an SDL_image writer as a borrowed surface.
+template <typename Writer>
+bool SaveWith(const Bitmap& image, const std::string& path, std::string* error, Writer write) {
+    if (image.empty()) {
         if (error) *error = "cannot save an empty image to " + path;
         return false;
     }
     // SDL only reads through the pointer here; the surface borrows the pixels for the call.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
-                                           width_ * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(image.data()), image.width(), image.height(), 32,
+        image.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         if (error) *error = "cannot save image " + path + ": " + SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool ok = write(surface, path.c_str()) == 0;
     if (!ok && error) *error = "cannot save image " + path + ": " + IMG_GetError();
     SDL_FreeSurface(surface);
     return ok;
+}
+
+}  // namespace
+
+bool Bitmap::SavePng(const std::string& path, std::string* error) const {
+    return SaveWith(*this, path, error, [](SDL_Surface* surface, const char* file) { return IMG_SavePNG(surface, file); });
+}
+
+bool Bitmap::SaveJpg(const std::string& path, int quality, std::string* error) const {
+    const int clamped = std::clamp(quality, 1, 100);
+    return SaveWith(*this, path, error, [clamped](SDL_Surface* surface, const char* file) {
+        return IMG_SaveJPG(surface, file, clamped);
+    });
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // engine::Bitmap: an RGBA8 pixel buffer with straight (not premultiplied) alpha, rows top-down.
 // Atlas pages are loaded into it, drawing recipes and text are rasterised into it, and the renderer
-// uploads it or writes it out as a PNG; the file codec stays inside the source file.
+// uploads it or writes it out as a PNG (or a JPEG); the file codec stays inside the source file.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +51,8 @@ public:
     // Null (with the reason in `error`) when the file is missing or not a readable image.
     static std::optional<Bitmap> LoadPng(const std::string& path, std::string* error);
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
+    // JPEG at `quality` 1..100, replacing any file at the path; alpha is dropped.
+    bool SaveJpg(const std::string& path, int quality, std::string* error = nullptr) const;
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 

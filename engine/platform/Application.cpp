@@ -1,6 +1,10 @@
 // Static calls on the current engine; with none running they answer with the defaults.
 #include "engine/platform/Application.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformServices.h"
@@ -24,6 +28,19 @@ RuntimePlatform Application::platform() {
 bool Application::isMobilePlatform() {
     RuntimePlatform p = platform();
     return p == RuntimePlatform::Android || p == RuntimePlatform::IOS;
+}
+
+NetworkReachability Application::internetReachability() {
+    // Linux lists its interfaces here; the loopback one reaches nothing outside.
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/sys/class/net", error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().filename() == "lo") continue;
+        std::ifstream state(it->path() / "operstate");
+        std::string word;
+        if (state >> word && word == "up") return NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
+    return NetworkReachability::NotReachable;
 }
 
 int Application::targetFrameRate() {

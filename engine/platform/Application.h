@@ -13,6 +13,10 @@ namespace engine {
 // Where the game runs. Game code branches on the kind of device, never on "desktop or not".
 enum class RuntimePlatform { LinuxDesktop, WindowsDesktop, MacDesktop, Android, IOS };
 
+// How the device reaches the network: a desktop with any network interface up counts as a local
+// area network; phones tell a carrier's data network apart.
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
 class Application {
 public:
     // The writable per-app folder (no trailing "/"), created on first use.
@@ -20,6 +24,7 @@ public:
     static SystemLanguage systemLanguage();
     static RuntimePlatform platform();
     static bool isMobilePlatform();
+    static NetworkReachability internetReachability();
 
     static int targetFrameRate();
     static void set_targetFrameRate(int fps);

@@ -169,6 +169,21 @@ std::optional<std::string> SaveHelper::ReadData(std::string_view str, bool isFil
     return plain;
 }
 
+void SaveHelper::WarnUnfit(std::string_view str, bool isFile, std::string_view mapperError) {
+    // The mapper words its first problem "Record: /json/pointer: what was wrong"; what was wrong
+    // may quote the data, so only the record and the pointer are kept.
+    std::string_view record = "the record";
+    std::string_view place = "/";
+    if (const std::size_t colon = mapperError.find(": "); colon != std::string_view::npos) {
+        record = mapperError.substr(0, colon);
+        std::string_view rest = mapperError.substr(colon + 2);
+        if (rest.starts_with('/')) place = rest.substr(0, rest.find(": "));
+    }
+    engine::Debug::LogWarning(engine::Str("SaveHelper.ReadData: ", isFile ? str : "enciphered text",
+                                          ": the deciphered JSON does not fit ", record, " at ", place,
+                                          "; treated as missing"));
+}
+
 std::optional<std::string> SaveHelper::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {
     if (CipherFor(pKey) == nullptr) {
         engine::Debug::LogWarning(engine::Str("SaveHelper.RijndaelEncrypt: ", Describe(Failure::BadKey)));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine::testing {
 
@@ -15,6 +16,12 @@ public:
     ~TempFolder();
 
     const std::filesystem::path& path() const { return path_; }
+    // The path of `name` inside the folder.
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+    // Whole-file helpers for tests that check bytes on disk.
+    static void Write(const std::string& path, const std::string& contents);
+    static std::string Read(const std::string& path);
 
 private:
     std::filesystem::path path_;

@@ -11,12 +11,12 @@
 
 #include "game/framework/SaveHelper.h"
 #include "game/framework/ZVEncrypt.h"
-#include "tests/game/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Zelvo {
 namespace {
 
-using testing::TempFolder;
+using engine::testing::TempFolder;
 
 const std::string kPlain = R"({"LanguageType":"JP","LanguageData":{"t3":"鍵は引き出しの中"}})";
 

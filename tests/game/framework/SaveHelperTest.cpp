@@ -6,13 +6,14 @@
 #include <functional>
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "game/framework/SaveHelper.h"
-#include "tests/game/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Zelvo {
 namespace {
 
-using testing::TempFolder;
+using engine::testing::TempFolder;
 
 const std::string kLanguage = R"({"LanguageType":"EN","LanguageData":{"t1":"Look under the mat"}})";
 
@@ -124,6 +125,77 @@ TEST(SaveHelper, LanguageFileFromLeadingMarkAndWrappedLinesReads) {
     std::string wrapped = "\xEF\xBB\xBF";
     for (std::size_t i = 0; i < text.size(); i += 16) wrapped += text.substr(i, 16) + "\r\n";
     EXPECT_EQ(SaveHelper::ReadData(wrapped, false, ZVJsonKind::Object), kLanguage);
+}
+
+struct SavedTip {
+    int Id = 0;
+    std::string Text;
+    bool UnLock = false;
+    static void Reflect(engine::TypeBuilder<SavedTip>& type) {
+        type.Field("Id", &SavedTip::Id).Field("Text", &SavedTip::Text).Field("UnLock", &SavedTip::UnLock);
+    }
+};
+
+struct SavedLevel {
+    int Id = 0;
+    bool isPass = false;
+    static void Reflect(engine::TypeBuilder<SavedLevel>& type) {
+        type.Field("Id", &SavedLevel::Id).Field("isPass", &SavedLevel::isPass);
+    }
+};
+
+TEST(SaveHelper, RecordsSaveAndReadBackThroughTheMapper) {
+    engine::TypeRegistry::Register<SavedTip>("SavedTip");
+    TempFolder folder;
+    const std::string path = folder.File("TextTip.json");
+    const std::vector<SavedTip> tips = {{1, "Look up", true}, {2, "Look down", false}};
+    ASSERT_TRUE(SaveHelper::SaveData(path, tips));
+    EXPECT_EQ(SaveHelper::ReadData(path, true), R"([{"Id":1,"Text":"Look up","UnLock":true},)"
+                                                R"({"Id":2,"Text":"Look down","UnLock":false}])");
+    const std::optional<std::vector<SavedTip>> back = SaveHelper::ReadData<std::vector<SavedTip>>(path, true);
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->size(), 2u);
+    EXPECT_EQ((*back)[1].Text, "Look down");
+    EXPECT_TRUE((*back)[0].UnLock);
+
+    // Text that already is JSON is stored as it is, not as a JSON string of it.
+    ASSERT_TRUE(SaveHelper::SaveData(path, std::string(R"({"Id":3,"Text":"t","UnLock":false})")));
+    EXPECT_EQ(SaveHelper::ReadData<SavedTip>(path, true)->Id, 3);
+}
+
+TEST(SaveHelper, SavedDataOfAnotherShapeIsMissingWithOneWarningThatGivesNothingAway) {
+    engine::TypeRegistry::Register<SavedTip>("SavedTip");
+    engine::TypeRegistry::Register<SavedLevel>("SavedLevel");
+    TempFolder folder;
+    const std::string path = folder.File("Level.json");
+    ASSERT_TRUE(SaveHelper::SaveData(path, std::vector<SavedTip>{{1, "secret", true}}));
+
+    struct Case {
+        const char* name;
+        std::function<bool()> missing;
+        const char* place;
+    };
+    const Case cases[] = {
+        {"another record", [&] { return !SaveHelper::ReadData<std::vector<SavedLevel>>(path, true); }, "/0"},
+        {"a record where a list is", [&] { return !SaveHelper::ReadData<SavedTip>(path, true); }, ""},
+        {"a missing file", [&] { return !SaveHelper::ReadData<SavedTip>(folder.File("none"), true); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Debug::Capture log;
+        EXPECT_TRUE(c.missing());
+        if (c.place == nullptr) {
+            EXPECT_TRUE(log.Entries().empty());
+            continue;
+        }
+        ASSERT_EQ(log.Entries().size(), 1u);
+        const std::string& warning = log.Entries()[0].message;
+        EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(warning.find(path), std::string::npos) << warning;
+        EXPECT_NE(warning.find(c.place), std::string::npos) << warning;
+        EXPECT_EQ(warning.find(SaveHelper::mKey), std::string::npos) << warning;
+        EXPECT_EQ(warning.find("secret"), std::string::npos) << warning;
+    }
 }
 
 }  // namespace

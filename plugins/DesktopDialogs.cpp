@@ -1,0 +1,172 @@
+// Dialogs built from engine UI objects at run time; see DesktopDialogs.h.
+#include "plugins/DesktopDialogs.h"
+
+#include "engine/core/Core.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/reflect/Messages.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace plugins {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::NativeArgs;
+using engine::NativeType;
+using engine::NativeValue;
+using engine::RectTransform;
+using engine::Vec2;
+
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kPanel{0.96f, 0.96f, 0.96f, 1};
+constexpr Color kInk{0.13f, 0.13f, 0.13f, 1};
+constexpr Color kButton{0.22f, 0.47f, 0.85f, 1};
+constexpr Vec2 kPanelSize{600, 400};
+constexpr Vec2 kButtonSize{240, 80};
+
+RectTransform* Rect(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+
+GameObject* Child(const std::string& name, GameObject* parent) {
+    return GameObject::CreateWith<RectTransform>(name, parent->transform());
+}
+
+void Stretch(GameObject* object, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
+    RectTransform* rect = Rect(object);
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    rect->set_offsetMin(offsetMin);
+    rect->set_offsetMax(offsetMax);
+}
+
+engine::Text* AddText(GameObject* object, const std::string& text, int size, Color color) {
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* AddButton(GameObject* panel, const std::string& name, const std::string& label, float x) {
+    GameObject* object = Child(name, panel);
+    RectTransform* rect = Rect(object);
+    rect->set_anchorMin({0.5f, 0});
+    rect->set_anchorMax({0.5f, 0});
+    rect->set_sizeDelta(kButtonSize);
+    rect->set_anchoredPosition({x, 30 + kButtonSize.y / 2});
+    auto* image = object->AddComponent<engine::Image>();
+    image->color = kButton;
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    GameObject* text = Child("Label", object);
+    Stretch(text);
+    AddText(text, label, 30, Color{1, 1, 1, 1});
+    return button;
+}
+
+DesktopDialogs& Current() { return engine::Engine::Current().Service<DesktopDialogs>(); }
+
+NativeValue ShowFrom(const NativeArgs& args, int okAt, int closeAt) {
+    auto text = [&args](int index) { return index < 0 ? std::string() : args[static_cast<size_t>(index)].asString(); };
+    return Current().Show(text(0), text(1), text(okAt), text(closeAt));
+}
+
+}  // namespace
+
+void DesktopDialogs::Install(engine::Engine& engine) {
+    constexpr NativeType S = NativeType::String;
+    engine.Service<engine::NativeBridge>()
+        .RegisterClass(kClassName)
+        .Method("ZVShowDialog", {S, S}, [](const NativeArgs& args) { return ShowFrom(args, -1, -1); })
+        .Method("ZVShowDialogClose", {S, S, S}, [](const NativeArgs& args) { return ShowFrom(args, -1, 2); })
+        .Method("ZVShowDialogOK", {S, S, S, S}, [](const NativeArgs& args) { return ShowFrom(args, 2, 3); })
+        .Method("ZVDissmissDialog", {NativeType::Int}, [](const NativeArgs& args) {
+            Current().Dismiss(args[0].asInt());
+            return NativeValue();
+        });
+}
+
+std::string DesktopDialogs::ObjectName(int id) { return engine::Str("NativeDialog_", id); }
+
+int DesktopDialogs::Show(const std::string& title, const std::string& message, const std::string& okLabel,
+                         const std::string& closeLabel) {
+    const int id = nextId_++;
+    GameObject* root = GameObject::CreateWith<RectTransform>(ObjectName(id));
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = kSortingOrder + static_cast<int>(open_.size());
+    root->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    canvas->UpdateRootLayout();
+
+    // The dim layer takes every press outside the panel, so nothing below reacts while it shows.
+    GameObject* dim = Child("Dim", root);
+    Stretch(dim);
+    dim->AddComponent<engine::Image>()->color = kDim;
+
+    GameObject* panel = Child("Panel", root);
+    Rect(panel)->set_sizeDelta(kPanelSize);
+    panel->AddComponent<engine::Image>()->color = kPanel;
+    GameObject* titleObject = Child("Title", panel);
+    Stretch(titleObject, {30, kPanelSize.y - 90}, {-30, -20});
+    AddText(titleObject, title, 36, kInk);
+    GameObject* messageObject = Child("Message", panel);
+    Stretch(messageObject, {30, 130}, {-30, -100});
+    AddText(messageObject, message, 28, kInk);
+
+    const bool ok = !okLabel.empty();
+    const bool close = !closeLabel.empty();
+    // Confirm on the right and close on the left, as phone dialogs place them.
+    if (ok) {
+        AddButton(panel, "OkButton", okLabel, close ? 150.0f : 0.0f)->onClick.AddListener([id] {
+            Current().Press(id, true);
+        });
+    }
+    if (close) {
+        AddButton(panel, "CloseButton", closeLabel, ok ? -150.0f : 0.0f)->onClick.AddListener([id] {
+            Current().Press(id, false);
+        });
+    }
+    if (!ok && !close) {
+        // Without buttons a tap anywhere, on the panel or around it, closes the dialog.
+        for (GameObject* target : {dim, panel}) {
+            auto* cancel = target->AddComponent<engine::Button>();
+            cancel->transition = engine::Transition::None;
+            cancel->onClick.AddListener([id] { Current().Press(id, false); });
+        }
+    }
+    open_[id] = root;
+    return id;
+}
+
+void DesktopDialogs::Dismiss(int id) {
+    auto found = open_.find(id);
+    if (found == open_.end()) return;
+    if (GameObject* root = found->second.get()) engine::Object::Destroy(root);
+    open_.erase(found);
+}
+
+bool DesktopDialogs::IsOpen(int id) const {
+    auto found = open_.find(id);
+    return found != open_.end() && found->second;
+}
+
+void DesktopDialogs::Press(int id, bool submitted) {
+    if (!IsOpen(id)) return;
+    Dismiss(id);
+    // The phone plugin's report arrives as a message on the main thread, after the dialog is gone.
+    engine::Engine::Current().mainThread().Post([id, submitted] {
+        GameObject* receiver = GameObject::Find(kReceiver);
+        if (receiver == nullptr) {
+            engine::Debug::LogWarning(engine::Str("native dialog: no scene object \"", kReceiver,
+                                                  "\" to tell that dialog ", id, " was closed"));
+            return;
+        }
+        engine::SendMessage(receiver, submitted ? "OnSubmit" : "OnCancel", engine::Arg(std::to_string(id)));
+    });
+}
+
+}  // namespace plugins
