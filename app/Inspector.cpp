@@ -41,8 +41,9 @@ void Collect(engine::GameObject& object, const std::string& path, std::vector<In
         InspectedFlowchart inspected;
         inspected.object = path;
         for (const auto& variable : flowchart->variables().items()) {
-            inspected.variables.push_back(variable->key() + ": " + engine::VariableTypeName(variable->type()) +
-                                          " = " + engine::DescribeValue(variable->value()));
+            inspected.variables.push_back(variable->key() + ": " +
+                                          engine::VariableTypeName(variable->type()) + " = " +
+                                          engine::DescribeValue(variable->value()));
         }
         for (engine::Block* block : flowchart->blocks()) {
             InspectedBlock b;
@@ -56,8 +57,8 @@ void Collect(engine::GameObject& object, const std::string& path, std::vector<In
             for (int i = 0; i < block->commandCount(); ++i) {
                 engine::Command* command = block->CommandAt(i);
                 if (!command) continue;
-                b.commands.push_back({i, indents[static_cast<size_t>(i)], command->DisplayName(), command->GetSummary(),
-                                      command->GetButtonColor(), command->enabled()});
+                b.commands.push_back({i, indents[static_cast<size_t>(i)], command->DisplayName(),
+                                      command->GetSummary(), command->GetButtonColor(), command->enabled()});
             }
             inspected.blocks.push_back(std::move(b));
         }
@@ -74,17 +75,28 @@ std::string EscapeHtml(const std::string& text) {
     std::string out;
     for (char ch : text) {
         switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += ch;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += ch;
         }
     }
     return out;
 }
 
-std::string Plural(size_t n, const char* one) { return engine::Str(n, " ", one, n == 1 ? "" : "s"); }
+std::string Plural(size_t n, const char* one) {
+    return engine::Str(n, " ", one, n == 1 ? "" : "s");
+}
 
 }  // namespace
 
@@ -126,7 +138,8 @@ std::string FormatInspection(const std::vector<InspectedFlowchart>& flowcharts, 
     return text;
 }
 
-std::string FormatInspectionHtml(const std::vector<InspectedFlowchart>& flowcharts, const std::string& title) {
+std::string FormatInspectionHtml(const std::vector<InspectedFlowchart>& flowcharts,
+                                 const std::string& title) {
     std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + EscapeHtml(title) +
                        "</title>\n<style>body{font-family:sans-serif;background:#f4f4f4}"
                        "table{border-collapse:collapse;margin:0 0 1em 1em}td{padding:2px 8px}"
@@ -176,7 +189,8 @@ int RunInspect(const Options& options) {
     std::fputs(text.c_str(), stdout);
     if (!options.inspectHtml.empty()) {
         std::ofstream page(options.inspectHtml, std::ios::binary | std::ios::trunc);
-        page << FormatInspectionHtml(flowcharts, std::filesystem::path(options.inspectFile).filename().string());
+        page << FormatInspectionHtml(flowcharts,
+                                     std::filesystem::path(options.inspectFile).filename().string());
         if (!page) {
             std::fprintf(stderr, "latchkey: cannot write %s\n", options.inspectHtml.c_str());
             return 1;

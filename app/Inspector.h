@@ -37,7 +37,7 @@ struct InspectedBlock {
 };
 
 struct InspectedFlowchart {
-    std::string object;  // path of its object in the file ("Level/Logic")
+    std::string object;                  // path of its object in the file ("Level/Logic")
     std::vector<std::string> variables;  // "Tries: integer = 0"
     std::vector<InspectedBlock> blocks;
 };

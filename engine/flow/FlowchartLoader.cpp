@@ -45,7 +45,8 @@ void ReadComponentFields(Component& component, const TypeInfo& type, const JsonV
         WhereScope words(c, where + ", field \"" + key + "\"");
         auto it = fields.find(key);
         if (it == fields.end() || kInternalFields.contains(key)) {
-            c.Error(it == fields.end() ? type.name + " has no such field" : "is set by the flowchart, not in files");
+            c.Error(it == fields.end() ? type.name + " has no such field"
+                                       : "is set by the flowchart, not in files");
             continue;
         }
         it->second.first->read(it->second.second, item, c);
@@ -77,7 +78,8 @@ void ReadBlock(Flowchart& flowchart, const JsonValue& spec, std::set<std::string
                size_t position, ReadContext& c) {
     GameObject& object = *flowchart.gameObject();
     if (!spec.isObject()) {
-        c.Error(std::string("a block is an object with \"name\", \"handler\" and \"commands\", got ") + spec.typeName());
+        c.Error(std::string("a block is an object with \"name\", \"handler\" and \"commands\", got ") +
+                spec.typeName());
         return;
     }
     const JsonValue* name = spec.Find("name");
@@ -131,8 +133,8 @@ void ReadBlock(Flowchart& flowchart, const JsonValue& spec, std::set<std::string
                 ReadContext::Scope item(c, i);
                 std::string commandWhere = Str(where, ", command ", block->commandCount());
                 const TypeInfo* type = nullptr;
-                auto* command =
-                    static_cast<Command*>(MakePart(object, items[i], *commandBase, "command", c, commandWhere, &type));
+                auto* command = static_cast<Command*>(
+                    MakePart(object, items[i], *commandBase, "command", c, commandWhere, &type));
                 if (!command) continue;
                 block->AppendCommand(command);
                 ReadComponentFields(*command, *type, items[i], c, commandWhere + " (" + type->name + ")");
@@ -204,7 +206,9 @@ void AddBlocksField(TypeBuilder<Flowchart>& t) {
     field.read = [](void* object, const JsonValue& value, ReadContext& c) {
         return ReadBlocks(*static_cast<Flowchart*>(object), value, c);
     };
-    field.write = [](const void* object, WriteContext&) { return WriteBlocks(*static_cast<const Flowchart*>(object)); };
+    field.write = [](const void* object, WriteContext&) {
+        return WriteBlocks(*static_cast<const Flowchart*>(object));
+    };
     t.info().fields.push_back(std::move(field));
 }
 

@@ -60,7 +60,8 @@ TEST(Inspector, PrintsBlocksHandlersAndCommandsOfAPrefab) {
 TEST(Inspector, WritesAnHtmlPageAndFailsOnUnreadableFiles) {
     engine::testing::TempFolder folder;
     std::string page = (folder.path() / "flow.html").string();
-    ProgramRun run = RunProgram("--content " + kContent + " --inspect " + kPrefab + " --inspect-html " + page);
+    ProgramRun run =
+        RunProgram("--content " + kContent + " --inspect " + kPrefab + " --inspect-html " + page);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(page);
     std::stringstream html;

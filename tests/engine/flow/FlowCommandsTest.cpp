@@ -51,20 +51,23 @@ TEST(TweenCommand, GoesOnAtOnceWithoutWaitingOrWithoutATarget) {
         {R"("TargetObjectByName": "Nobody")", false},
         {R"("waitUntilFinished": true)", false},
         // By speed: 4 units at 8 per second is half a second.
-        {R"("_targetObject": "@Box", "durationEnum": "SPEED", "_duration": 8, "waitUntilFinished": false)", true},
+        {R"("_targetObject": "@Box", "durationEnum": "SPEED", "_duration": 8, "waitUntilFinished": false)",
+         true},
     };
     for (const Case& c : cases) {
         FlowWorld world(TweenBlock(c.fields), R"({"name": "Box"})");
         world.flowchart->ExecuteBlock("Main");
         EXPECT_EQ(Mark::Seen(), Marks{"after"}) << c.fields;
         world.StepSeconds(1.1);
-        EXPECT_FLOAT_EQ(GameObject::Find("Box")->transform()->position().x, c.moves ? 4.0f : 0.0f) << c.fields;
+        EXPECT_FLOAT_EQ(GameObject::Find("Box")->transform()->position().x, c.moves ? 4.0f : 0.0f)
+            << c.fields;
     }
 }
 
 TEST(TweenCommand, StopPreviousTweensForcesThemToTheirEnd) {
-    FlowWorld world(TweenBlock(R"("_targetObject": "@Box", "stopPreviousTweens": true, "waitUntilFinished": false)"),
-                    R"({"name": "Box"})");
+    FlowWorld world(
+        TweenBlock(R"("_targetObject": "@Box", "stopPreviousTweens": true, "waitUntilFinished": false)"),
+        R"({"name": "Box"})");
     GameObject* box = GameObject::Find("Box");
     Tween::ScaleTo(box, {3, 3, 3}, TweenOptions().Time(10));
     world.Step();

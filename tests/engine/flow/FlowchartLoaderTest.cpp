@@ -27,7 +27,8 @@ TEST(FlowchartLoader, ErrorsNameTheBlockCommandAndField) {
     } expected[] = {
         {"flow.prefab.json: /0/components/0/blocks/0/commands/1/_duration: block \"Open\", command 1 (Wait), "
          "field \"_duration\": "},
-        {"/blocks/0/commands/2/type: block \"Open\", command 2: \"Teleport\" is no command class (unknown type)"},
+        {"/blocks/0/commands/2/type: block \"Open\", command 2: \"Teleport\" is no command class (unknown "
+         "type)"},
         {"block \"Open\", command 2 (Wait), field \"_duratoin\": Wait has no such field"},
         {"/blocks/1/name: block \"Open\": a second block of this name"},
         {"/blocks/2: block 2: a block needs a \"name\""},
