@@ -54,10 +54,10 @@ void ReadComponentFields(Component& component, const TypeInfo& type, const JsonV
 }
 
 // Makes a component of the named class, which must derive from `base`; null (logged) otherwise.
-Component* MakePart(GameObject& object, const JsonValue& spec, const TypeInfo& base, const char* what,
+Component* MakePart(GameObject& object, const JsonValue& part, const TypeInfo& base, const char* what,
                     ReadContext& c, const std::string& where, const TypeInfo** madeType) {
-    const JsonValue* typeName = spec.Find("type");
-    if (!spec.isObject() || !typeName || !typeName->isString()) {
+    const JsonValue* typeName = part.Find("type");
+    if (!part.isObject() || !typeName || !typeName->isString()) {
         WhereScope words(c, where);
         c.Error(std::string("a ") + what + " needs \"type\": the name of its class");
         return nullptr;
@@ -74,15 +74,15 @@ Component* MakePart(GameObject& object, const JsonValue& spec, const TypeInfo& b
     return object.AddComponentInstance(type->createComponent());
 }
 
-void ReadBlock(Flowchart& flowchart, const JsonValue& spec, std::set<std::string, std::less<>>& names,
+void ReadBlock(Flowchart& flowchart, const JsonValue& part, std::set<std::string, std::less<>>& names,
                size_t position, ReadContext& c) {
     GameObject& object = *flowchart.gameObject();
-    if (!spec.isObject()) {
+    if (!part.isObject()) {
         c.Error(std::string("a block is an object with \"name\", \"handler\" and \"commands\", got ") +
-                spec.typeName());
+                part.typeName());
         return;
     }
-    const JsonValue* name = spec.Find("name");
+    const JsonValue* name = part.Find("name");
     std::string blockName;
     if (!name || !name->isString() || name->asString().empty()) {
         WhereScope words(c, Str("block ", position));
@@ -102,7 +102,7 @@ void ReadBlock(Flowchart& flowchart, const JsonValue& spec, std::set<std::string
 
     static const TypeInfo* commandBase = TypeRegistry::Find<Command>();
     static const TypeInfo* handlerBase = TypeRegistry::Find<EventHandler>();
-    for (const auto& [key, value] : spec.asObject()) {
+    for (const auto& [key, value] : part.asObject()) {
         ReadContext::Scope scope(c, key);
         if (key == "name") continue;
         if (key == "description") {
