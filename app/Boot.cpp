@@ -9,6 +9,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/framework/ZVDialogManager.h"
+#include "game/levels/LevelTypes.h"
 #include "plugins/DesktopPlugins.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void RegisterEverything() {
     engine::RegisterEngineTypes();
     engine::RegisterEngineAssetKinds();
     Zelvo::RegisterFrameworkTypes();
+    RegisterLevelTypes();
     plugins::RegisterDesktopPlugins();
 }
 
