@@ -5,14 +5,17 @@
 
 namespace {
 
-const char* Flag(bool value) { return value ? "True" : "False"; }
+const char* Flag(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
 std::string Level::ToString() const {
-    return engine::Str("Id: ", Id, ", Name: ", Name, ",KeySprites: ", KeySprites, ",UsedUnLockNewLv: ",
-                       Flag(UsedUnLockNewLv), ",Pass:", Flag(Pass), ",SizeType: ", SizeType,
-                       ",InitScreen: ", InitScreen, ",NeedTime:", Flag(NeedTime), ", UnLock:", Flag(UnLock));
+    return engine::Str("Id: ", Id, ", Name: ", Name, ",KeySprites: ", KeySprites,
+                       ",UsedUnLockNewLv: ", Flag(UsedUnLockNewLv), ",Pass:", Flag(Pass),
+                       ",SizeType: ", SizeType, ",InitScreen: ", InitScreen, ",NeedTime:", Flag(NeedTime),
+                       ", UnLock:", Flag(UnLock));
 }
 
 void Level::Reflect(engine::TypeBuilder<Level>& type) {

@@ -64,9 +64,9 @@ bool LevelSystem::LoadLevels() {
     const LevelList& levels = table_->records();
     for (size_t i = 0; i < levels.size(); ++i) {
         if (levels[i]->Id != static_cast<int>(i) + 1) {
-            engine::Debug::LogWarning(engine::Str(filePath_, ": /", i, ": the level \"", levels[i]->Name,
-                                                  "\" has Id ", levels[i]->Id, "; the days are counted by position ",
-                                                  "(", i + 1, " here)"));
+            engine::Debug::LogWarning(
+                engine::Str(filePath_, ": /", i, ": the level \"", levels[i]->Name, "\" has Id ",
+                            levels[i]->Id, "; the days are counted by position ", "(", i + 1, " here)"));
         }
     }
     if (levels.size() < levelGOList_.size()) {
@@ -76,7 +76,9 @@ bool LevelSystem::LoadLevels() {
     return loaded;
 }
 
-const LevelSystem::LevelList& LevelSystem::Levels() const { return table_ ? table_->records() : kNoLevels; }
+const LevelSystem::LevelList& LevelSystem::Levels() const {
+    return table_ ? table_->records() : kNoLevels;
+}
 
 void LevelSystem::ShowLocked(LevelEvent& button, bool locked) const {
     if (engine::Image* image = button.mImage()) image->material = locked ? greyTexture_ : nullptr;
@@ -85,7 +87,8 @@ void LevelSystem::ShowLocked(LevelEvent& button, bool locked) const {
 void LevelSystem::InitLevelInfo() {
     const LevelList& levels = Levels();
     if (!greyTexture_ && !levelGOList_.empty()) {
-        engine::Debug::LogWarning("LevelSystem: the level select panel has no GreyTexture; locked days are not greyed");
+        engine::Debug::LogWarning(
+            "LevelSystem: the level select panel has no GreyTexture; locked days are not greyed");
     }
     for (size_t i = 0; i < levelGOList_.size(); ++i) {
         LevelEvent* button = levelGOList_[i].get();
@@ -152,18 +155,21 @@ bool LevelSystem::UpdateLevelInfo2(const std::shared_ptr<Level>& l) {
                                             ", which is not a record of the level table; nothing changed"));
         return false;
     }
+    bool changed = false;
     if (!l->Pass) {
         const int position = l->Id - 1;
         if (position >= 0 && static_cast<size_t>(position) < levelGOList_.size() && levelGOList_[position]) {
             if (engine::GameObject* badge = levelGOList_[position]->pass_Img()) badge->SetActive(true);
         }
         l->Pass = true;
+        changed = true;
     }
     for (const std::shared_ptr<Level>& s : levels) {
         if (l->UsedUnLockNewLv) break;
         if (s->UnLock) continue;
         l->UsedUnLockNewLv = true;
         s->UnLock = true;
+        changed = true;
         for (const engine::Ref<LevelEvent>& button : levelGOList_) {
             if (button && button->level && button->level->Id == s->Id) {
                 button->level = s;
@@ -172,5 +178,6 @@ bool LevelSystem::UpdateLevelInfo2(const std::shared_ptr<Level>& l) {
             }
         }
     }
-    return table_->Save();
+    // A win that changed nothing (a replay) leaves the file alone.
+    return !changed || table_->Save();
 }

@@ -64,8 +64,9 @@ public:
     // unloaded once it is freed.
     void RemoveCurrLevelGo();
 
-    // The win rule for l (a record of this table): pass, unlock the first locked day, save. False
-    // (logged) when l is not a record of the table or the save failed; the changes stay in memory.
+    // The win rule for l (a record of this table): pass, unlock the first locked day, save. A win
+    // that changes nothing saves nothing. False (logged) when l is not a record of the table or the
+    // save failed; the changes stay in memory either way.
     bool UpdateLevelInfo2(const std::shared_ptr<Level>& l);
 
     // Loads the table into Levels; false when it could not be loaded (Levels may then be empty).
