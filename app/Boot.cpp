@@ -39,13 +39,11 @@ bool BootGame(engine::Engine&, const Options& options) {
     std::string scene = options.scene;
     if (scene.empty()) {
         std::filesystem::path file;
-        scene = engine::Resources::FindFile("Scenes/Main", {".prefab.json"}, &file) ? "Scenes/Main"
-                                                                                    : "Scenes/Demo";
+        scene = engine::Resources::FindFile("Scenes/Main", {".prefab.json"}, &file) ? "Scenes/Main" : "Scenes/Demo";
     }
     auto roots = engine::LoadScene(scene);
     if (roots.empty()) {
-        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene,
-                                            "\" did not load (content folder ",
+        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene, "\" did not load (content folder ",
                                             engine::Resources::ContentRoot().string(), ")"));
         return false;
     }
