@@ -4,9 +4,12 @@
 // the two helpers below (opaque and taking the pointer, or transparent and letting it through).
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Core.h"
 
 namespace engine {
+class AudioClip;
 class CanvasGroup;
 template <typename T>
 class TypeBuilder;
@@ -22,6 +25,13 @@ public:
     static void Reflect(engine::TypeBuilder<BasePanel>& type);
 
 protected:
+    // Loads the button sound "Audios/anniu_duang" when the scene set none. Panels that override
+    // Start call this first.
+    void Start() override;
+
+    // The sound of the panel's buttons; may be set in the scene.
+    std::shared_ptr<engine::AudioClip> ButtonClip;
+
     // The panel's own canvas group, looked up on its object the first time and kept in `cached`;
     // null (logged) when the object has none.
     engine::CanvasGroup* OwnCanvasGroup(engine::Ref<engine::CanvasGroup>& cached);

@@ -21,6 +21,9 @@ public:
     static engine::GameObject* InstantiateGO(std::string_view path);
     // Every image on img's object and its active descendants: opaque white or transparent black,
     // and whether it takes the pointer.
+    // Shows `context` as a long toast over the game, through the native bridge: the player
+    // activity runs, on its UI thread, Toast.makeText(application context, text, LENGTH_LONG).show().
+    static void ShowToast(const std::string& context);
     static void FadeImgIncludeChilds(engine::Image* img, bool showColor, bool showRaycast);
     static void FadeImg(engine::Image* m, bool show);
     // The registered class whose simple name is `name`, or null.

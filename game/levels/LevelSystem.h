@@ -41,7 +41,7 @@ public:
     // The current level; until one is set, the first record (which then stays current). Null only
     // when the table is empty.
     std::shared_ptr<Level> CurrLevel();
-    void set_CurrLevel(std::shared_ptr<Level> level) { currLevel = std::move(level); }
+    void SetCurrLevel(std::shared_ptr<Level> level) { currLevel = std::move(level); }
 
     const LevelList& Levels() const;
     // The day buttons in hierarchy order; the button at position i shows the record at position i.

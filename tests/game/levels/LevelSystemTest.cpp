@@ -201,7 +201,7 @@ TEST_F(LevelSystemTest, CurrentLevelIsDayOneUntilSetAndStaysSo) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Id, 1);
     EXPECT_EQ(system.CurrLevel(), first);
-    system.set_CurrLevel(system.FindLevelById(1));
+    system.SetCurrLevel(system.FindLevelById(1));
     EXPECT_EQ(system.CurrLevel()->Id, 2);
 }
 
