@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "game/achievements/AchievementSystem.h"
 #include "game/achievements/Achievement_Panel.h"
 #include "game/core/TagTool.h"
