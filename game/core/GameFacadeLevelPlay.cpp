@@ -5,7 +5,7 @@
 #include "engine/platform/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameFacade.h"
-#include "game/core/GameFacadeLevels.h"
+#include "game/levels/LevelSystem.h"
 #include "game/core/panels/Top_Panel.h"
 
 void GameFacade::ShowZzScence() {
