@@ -109,6 +109,8 @@ def main_atlas():
     bar = lambda y: layer([30, y, 52, 10], WHITE, "capsule")
     s["zjm_menu_bt"] = sprite((112, 112), "circle", grad(*PEACH), 5, INK, shadow={"offset": [0, 4], "blur": 6},
                               layers=[bar(34), bar(50), bar(66)])
+    # A dimming layer behind pop-ups (stretch it over the screen).
+    s["ui_shade"] = {"size": [16, 16], "shape": "rect", "fill": "#2b1d14a0", "outline": {"width": 0}}
     # Menu panel.
     s["cd_panel"] = sprite((600, 540), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
                            shadow={"offset": [0, 8], "blur": 12})
@@ -234,10 +236,12 @@ def item_atlas():
         layer([42, 38, 42, 12], "#e2a52c", "rect"),
         layer([64, 48, 8, 14], "#e2a52c", "rect"), layer([76, 48, 8, 18], "#e2a52c", "rect"),
         layer([9, 27, 34, 34], "#00000000", "circle", outline={"width": 3, "color": "#ffe27a"})])
+    # Along the diagonal from the lower left (handle) to the upper right (tip).
     s["screwdriver"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
-        layer([38, 0, 14, 56], "#b8c0c8", "rect", rotation=45, outline={"width": 3, "color": INK}),
-        layer([4, 50, 48, 22], grad(*CORAL), "capsule", rotation=-45, outline=o),
-        layer([52, 14, 26, 8], "#8a949e", "rect", rotation=-45)])
+        layer([36, 36, 50, 10], "#b8c0c8", "rect", rotation=-45, outline={"width": 3, "color": INK}),
+        layer([72, 10, 12, 6], "#6f7a84", "rect", rotation=-45),
+        layer([2, 50, 50, 22], grad(*CORAL), "capsule", rotation=-45, outline=o),
+        layer([10, 58, 30, 5], "#ffffff66", "capsule", rotation=-45)])
     s["battery"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([16, 20, 56, 60], grad(*GREEN), "roundedRect", cornerRadius=10, outline=o),
         layer([34, 10, 20, 12], "#c8c8c8", "roundedRect", cornerRadius=3, outline={"width": 3, "color": INK}),
@@ -282,9 +286,9 @@ def room_atlas():
     s["room_wall"] = wall(("#fbe3c4", "#f0c99b"), "#ffffff26")
     s["room_wall_sage"] = wall(("#dfe8c8", "#bccf9e"), "#ffffff2a")
     s["room_wall_rose"] = wall(("#f8d3cc", "#e9aea4"), "#ffffff26")
-    s["room_floor"] = {"size": [375, 220], "shape": "rect", "fill": grad(*WOOD), "outline": {"width": 0},
+    s["room_floor"] = {"size": [375, 270], "shape": "rect", "fill": grad(*WOOD), "outline": {"width": 0},
                        "pixelsPerUnit": 50,
-                       "layers": [layer([0, y, 375, 3], "#7c4a2b66") for y in (40, 90, 145, 200)] +
+                       "layers": [layer([0, y, 375, 3], "#7c4a2b66") for y in (40, 90, 145, 200, 250)] +
                                  [layer([x, y0, 3, 48], "#7c4a2b55") for x, y0 in ((80, 0), (230, 43), (150, 93),
                                                                                  (300, 148), (40, 148))]}
     # Day 1: one screen with a lamp, a side table with a drawer, a note and a door.
@@ -325,6 +329,10 @@ def room_atlas():
         layer([18, 18, 194, 144], grad("#aee3f5", "#e8f6fa"), "rect", outline={"width": 3, "color": INK}),
         layer([-10, 100, 170, 120], "#8ccf6a", "ellipse"), layer([90, 110, 160, 100], "#6fb454", "ellipse"),
         layer([150, 34, 40, 40], "#ffd45c", "circle"),
+        # The frame goes on last, over the hills that reach past the glass.
+        layer([0, 0, 230, 180], "#00000000", "roundedRect", cornerRadius=8,
+              outline={"width": 18, "color": "#b37748"}),
+        layer([0, 0, 230, 180], "#00000000", "roundedRect", cornerRadius=8, outline={"width": 5, "color": INK}),
         layer([18, 18, 194, 144], "#00000000", "rect", outline={"width": 4, "color": INK})])
     s["room_rug"] = sprite((460, 110), "ellipse", grad("#e9795f", "#c9553f"), 4, INK, layers=[
         layer([30, 14, 400, 82], "#00000000", "ellipse", outline={"width": 4, "color": "#ffd08a"})])

@@ -68,7 +68,7 @@ def page(name, ui, room=None):
 
 
 def room_base(wall, x=0):
-    return [world("Wall", wall, (x, 1.6), 0), world("Floor", "room_floor", (x, -4.2), 0)]
+    return [world("Wall", wall, (x, 1.6), 0), world("Floor", "room_floor", (x, -4.7), 0)]
 
 
 def level_hud(day_text, with_arrows=False, items=()):
@@ -123,10 +123,10 @@ for i in range(6):
 page("LevelSelect", [stretch("Bg", "zjm_bg"), image("Title", "gk_title_zh", (0, -150), anchor=(0.5, 1))] + days + [
     image("PrevPage", "gk_page_l", (60, -40), anchor=(0, 0.5)),
     image("NextPage", "gk_page_r", (-60, -40), anchor=(1, 0.5)),
-    image("Dot1", "gk_dot_on", (-40, -390), size=(39, 39)), image("Dot2", "gk_dot_off", (0, -390)),
-    image("Dot3", "gk_dot_off", (40, -390)),
+    image("Dot1", "gk_dot_on", (-40, -300), size=(39, 39)), image("Dot2", "gk_dot_off", (0, -300)),
+    image("Dot3", "gk_dot_off", (40, -300)),
     image("Album", "gk_album_bt", (-90, 230), anchor=(1, 0)),
-    image("TitleEn", "gk_title_en", (-60, 230), anchor=(0.5, 0)),
+    image("TitleEn", "gk_title_en", (-60, 330), anchor=(0.5, 0)),
     image("Banner", "ad_banner_frame", (0, 62), anchor=(0.5, 0))])
 
 # Day 1: one screen.
@@ -135,12 +135,12 @@ page("Day1", level_hud("第 1 天"), room_base("room_wall") + [
     world("Rug", "room_rug", (-0.4, -3.6)), world("Table", "d1_table", (-1.5, -1.35)),
     world("Lamp", "d1_lamp_on", (-2.2, 1.0), 2), world("Note", "note", (-0.8, -0.05), 3)])
 page("Day1Tutorial", level_hud("1 DAY") + [
-    stretch("Shade", "ad_rect_frame"),
+    stretch("Shade", "ui_shade"),
     image("Card", "xszd_card", (0, 0), children=[
         image("Title", "xszd_yxsm_zh", (0, 320)),
         image("Drag", "xszd_drag_zh", (0, 170)), image("Hint", "xszd_yxts_zh", (0, 70)),
         image("Move", "xszd_xygcj_en", (0, -30)),
-        image("Ring", "xszd_ring", (-60, -190)), image("Hand", "xszd_hand", (-10, -250)),
+        image("Ring", "xszd_ring", (-60, -120)), image("Hand", "xszd_hand", (-10, -180)),
         image("Close", "xszd_close_zh", (0, -320))])],
      room_base("room_wall") + [world("Door", "room_door_open", (1.9, 0.1)), world("Table", "d1_table_open", (-1.5, -1.35)),
                                world("Lamp", "d1_lamp_off", (-2.2, 1.0), 2)])
