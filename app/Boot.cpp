@@ -8,8 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/framework/ZVDialogManager.h"
-#include "game/presentation/PresentationTypes.h"
+#include "game/GameTypes.h"
 #include "plugins/DesktopPlugins.h"
 
 namespace app {
@@ -20,8 +19,7 @@ void RegisterEverything() {
     done = true;
     engine::RegisterEngineTypes();
     engine::RegisterEngineAssetKinds();
-    Zelvo::RegisterFrameworkTypes();
-    game::RegisterPresentationTypes();
+    game::RegisterGameTypes();
     plugins::RegisterDesktopPlugins();
 }
 
@@ -39,13 +37,19 @@ bool BootGame(engine::Engine&, const Options& options) {
     std::string scene = options.scene;
     if (scene.empty()) {
         std::filesystem::path file;
-        scene = engine::Resources::FindFile("Scenes/Main", {".prefab.json"}, &file) ? "Scenes/Main"
-                                                                                    : "Scenes/Demo";
+        // The game proper starts in its boot scene, which loads the main scene; content without
+        // one (the demo) starts in its only scene.
+        scene = "Scenes/Demo";
+        for (const char* candidate : {"Scenes/Boot", "Scenes/Main"}) {
+            if (engine::Resources::FindFile(candidate, {".prefab.json"}, &file)) {
+                scene = candidate;
+                break;
+            }
+        }
     }
     auto roots = engine::LoadScene(scene);
     if (roots.empty()) {
-        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene,
-                                            "\" did not load (content folder ",
+        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene, "\" did not load (content folder ",
                                             engine::Resources::ContentRoot().string(), ")"));
         return false;
     }

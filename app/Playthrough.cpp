@@ -28,6 +28,8 @@
 #include "engine/render/Window.h"
 #include "engine/ui/ScreenPosition.h"
 #include "engine/ui/Text.h"
+#include "game/core/BasePanel.h"
+#include "game/core/UIManager.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -164,6 +166,7 @@ public:
         if (const JsonValue* file = spec.Find("file")) return ExpectFile(*file, spec);
         if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound, spec);
         if (const JsonValue* path = spec.Find("at")) return ExpectAt(*path, spec);
+        if (const JsonValue* panels = spec.Find("panels")) return ExpectPanels(*panels);
         throw StepFailure("unknown expectation " + Describe(spec));
     }
 
@@ -265,6 +268,28 @@ public:
             }
         }
         return at;
+    }
+
+    // The panel stack, bottom first, by panel object name: ["AD_Panel", "Top_Panel"].
+    void ExpectPanels(const JsonValue& panels) {
+        if (!panels.isArray()) throw StepFailure("\"panels\" must be a list of panel names, bottom first");
+        std::vector<std::string> wanted;
+        for (const JsonValue& name : panels.asArray()) {
+            if (!name.isString()) throw StepFailure("\"panels\" must be a list of panel names, bottom first");
+            wanted.push_back(name.asString());
+        }
+        std::vector<std::string> seen;
+        for (const auto& panel : UIManager::Instance().panelStack()) {
+            seen.push_back(panel ? panel->gameObject()->name() : std::string("(destroyed)"));
+        }
+        if (seen != wanted) {
+            auto list = [](const std::vector<std::string>& names) {
+                std::string out = "[";
+                for (size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
+                return out + "]";
+            };
+            throw StepFailure(Str("the panel stack is ", list(seen), ", not ", list(wanted)));
+        }
     }
 
     // An object's place on screen, within "within" pixels (default 4) of "screen": [x, y].

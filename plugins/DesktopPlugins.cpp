@@ -3,9 +3,13 @@
 
 #include "engine/core/Engine.h"
 #include "plugins/DesktopDialogs.h"
+#include "plugins/DesktopToast.h"
 
 namespace plugins {
 
-void RegisterDesktopPlugins() { engine::Engine::RegisterModule("plugins.nativeDialog", &DesktopDialogs::Install); }
+void RegisterDesktopPlugins() {
+    engine::Engine::RegisterModule("plugins.nativeDialog", &DesktopDialogs::Install);
+    engine::Engine::RegisterModule("plugins.toast", &DesktopToast::Install);
+}
 
 }  // namespace plugins

@@ -51,5 +51,9 @@ private:
 // Builds the objects of a scene file into the current scene; returns its root objects.
 std::vector<GameObject*> LoadScene(std::string_view logicalPath);
 std::vector<GameObject*> LoadSceneText(std::string_view text, const std::string& displayName);
+// Replaces the current scene with a scene file's objects in the next frame, at its main-thread
+// step: outside every walk of the scene, so the caller (a boot scene's component, say) finishes
+// its frame first and is then destroyed with the rest. False (logged) when there is no such file.
+bool LoadSceneAsync(std::string_view logicalPath);
 
 }  // namespace engine

@@ -173,6 +173,18 @@ void Resources::Unload(std::string_view path) {
 
 void Resources::UnloadAll() { Cache().assets.clear(); }
 
+int Resources::UnloadUnusedAssets() {
+    auto& assets = Cache().assets;
+    int dropped = 0;
+    // A cached atlas holds its sprites, so a pass frees an unused atlas and the next pass the
+    // sprites that only it and the cache still held; repeat until nothing more goes.
+    for (size_t before = 0; before != assets.size();) {
+        before = assets.size();
+        dropped += static_cast<int>(std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; }));
+    }
+    return dropped;
+}
+
 void RegisterEngineAssetKinds() {
     Resources::RegisterLoader({"text", {".json", ".txt", ".bytes", ".csv", ""},
                                [](std::string_view, const fs::path& file) -> std::shared_ptr<Asset> {

@@ -45,6 +45,9 @@ public:
     // Drops the cached asset at the path (an atlas takes its sprites "path#name" along).
     static void Unload(std::string_view path);
     static void UnloadAll();
+    // Drops every cached asset that nothing outside the cache holds any more (what a destroyed
+    // level object alone was using); returns how many went. Assets still in use stay cached.
+    static int UnloadUnusedAssets();
 
     // Checks a logical path and finds its file among the extensions; false (logged when the path
     // itself is refused) when there is none. Loaders use this for their own kinds.

@@ -19,6 +19,7 @@ struct InputState {
     bool down[3] = {false, false, false};
     bool up[3] = {false, false, false};
     bool back = false;
+    bool multiTouch = true;
 
     void BeginFrame() {
         {
@@ -64,6 +65,9 @@ Vec3 Input::mousePosition() { return State().position; }
 bool Input::GetMouseButton(int button) { return ValidButton(button) && State().held[button]; }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().down[button]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().up[button]; }
+bool Input::multiTouchEnabled() { return State().multiTouch; }
+void Input::set_multiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
+
 int Input::touchCount() { return State().held[0] ? 1 : 0; }
 bool Input::backPressed() { return State().back; }
 const std::vector<PointerEvent>& Input::FrameEvents() { return State().frame; }

@@ -32,6 +32,10 @@ public:
     static bool GetMouseButtonUp(int button);
     static int touchCount();  // 1 while the primary pointer is held, else 0
     static bool backPressed(); // the back key (Escape) was pressed this frame
+    // Whether more than one finger is followed. The engine follows one pointer (the mouse or the
+    // first touch) either way; the switch is kept so a phone back end can honour it.
+    static bool multiTouchEnabled();
+    static void set_multiTouchEnabled(bool enabled);
     // The pointer events applied at the start of this frame, in order.
     static const std::vector<PointerEvent>& FrameEvents();
 

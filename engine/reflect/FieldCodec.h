@@ -315,7 +315,9 @@ struct Codec<std::vector<T>> {
     }
 };
 
-// Nested records: any registered value type with a Reflect function.
+// Nested records: any registered value type with a Reflect function. A record with a member
+// OnAfterDeserialize() has it called once its fields are read, to derive what the JSON does not
+// carry (a value parsed from one of its strings, say).
 template <typename T>
 struct Codec<T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Object, T>>> {
     static constexpr FieldKind kind = FieldKind::Record;
@@ -324,7 +326,11 @@ struct Codec<T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Object, T>
         return info ? info->name : "record";
     }
     static bool Read(const JsonValue& v, T& out, ReadContext& c) {
-        return codec_detail::ReadRecord(v, codec_detail::RequireRecordType(typeid(T), typeid(T).name()), &out, c);
+        bool ok = codec_detail::ReadRecord(v, codec_detail::RequireRecordType(typeid(T), typeid(T).name()), &out, c);
+        if constexpr (requires { out.OnAfterDeserialize(); }) {
+            if (ok) out.OnAfterDeserialize();
+        }
+        return ok;
     }
     static JsonValue Write(const T& value, WriteContext& w) {
         return codec_detail::WriteRecord(codec_detail::RequireRecordType(typeid(T), typeid(T).name()), &value, w);

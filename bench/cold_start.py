@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Cold start and peak memory of the whole program, measured from outside.
+
+Each run starts a fresh `latchkey` process on an empty data folder that plays
+bench/cold_start_home.json: it boots (boot scene -> main scene -> start-up), checks that
+the panel stack holds the home panel and renders that frame offscreen to a PNG, then
+exits. The wall time from process start to exit and the process's peak resident memory
+are reported (median and worst over the runs).
+
+    bench/cold_start.py [path/to/latchkey] [--runs N]
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+args = [a for a in sys.argv[1:] if not a.startswith("--runs")]
+runs = 7
+for a in sys.argv[1:]:
+    if a.startswith("--runs="):
+        runs = int(a.split("=", 1)[1])
+program = args[0] if args else os.path.join(root, "build", "release", "bin", "latchkey")
+
+times, peaks = [], []
+for _ in range(runs):
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as shots:
+        start = time.perf_counter()
+        child = subprocess.Popen([program, "--content", os.path.join(root, "content"), "--data-dir", data,
+                                  "--play", os.path.join(root, "bench", "cold_start_home.json"),
+                                  "--screenshot-dir", shots], stdout=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        elapsed = time.perf_counter() - start
+        if status != 0:
+            sys.exit(f"cold_start: {program} failed (status {status})")
+        times.append(elapsed * 1000)
+        peaks.append(usage.ru_maxrss / 1024)  # kilobytes on Linux
+
+print(f"cold start to the home panel's first frame: median {statistics.median(times):.0f} ms, "
+      f"worst {max(times):.0f} ms over {runs} runs")
+print(f"peak resident memory: median {statistics.median(peaks):.1f} MB, worst {max(peaks):.1f} MB")

@@ -1,0 +1,65 @@
+// The list of the game's registered types, bases before the classes built on them.
+#include "game/GameTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "game/achievements/Achievement_Panel.h"
+#include "game/achievements/Card.h"
+#include "game/core/BasePanel.h"
+#include "game/core/CanvasGroupPanel.h"
+#include "game/core/GameFacade.h"
+#include "game/core/Loading.h"
+#include "game/core/PTextureMgr.h"
+#include "game/core/UIDepth.h"
+#include "game/core/UIManager.h"
+#include "game/core/UIPanelInfo.h"
+#include "game/core/UIPanelType.h"
+#include "game/core/panels/AD_Panel.h"
+#include "game/core/panels/CaiDan_Panel.h"
+#include "game/core/panels/Home_Panel.h"
+#include "game/core/panels/JieSuan_Panel.h"
+#include "game/core/panels/Top_Panel.h"
+#include "game/core/panels/XinShouJiaoCheng_Panel.h"
+#include "game/framework/ZVDialogManager.h"
+#include "game/hints/TiShi_Mall_Panel.h"
+#include "game/inventory/GetItem_Panel.h"
+#include "game/inventory/ItemInventoryTab_Panel.h"
+#include "game/levels/LevelTypes.h"
+#include "game/levels/Level_Panel.h"
+#include "game/presentation/ClickAnim.h"
+#include "game/presentation/PresentationTypes.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+    using engine::TypeRegistry;
+    Zelvo::RegisterFrameworkTypes();
+    RegisterPresentationTypes();
+
+    RegisterUIPanelType();
+    TypeRegistry::Register<UIPanelInfo>("UIPanelInfo");
+    TypeRegistry::Register<UIManager::UIPanelTypeJson>("UIPanelTypeJson");
+    TypeRegistry::Register<Card>("Card");
+
+    TypeRegistry::Register<BasePanel>("BasePanel");
+    TypeRegistry::Register<CanvasGroupPanel>("CanvasGroupPanel");
+    TypeRegistry::Register<Level_Panel>("Level_Panel");
+    RegisterLevelTypes();
+    TypeRegistry::Register<ItemInventoryTab_Panel>("ItemInventoryTab_Panel");
+    TypeRegistry::Register<CaiDan_Panel>("CaiDan_Panel");
+    TypeRegistry::Register<TiShi_Mall_Panel>("TiShi_Mall_Panel");
+    TypeRegistry::Register<AD_Panel>("AD_Panel");
+    TypeRegistry::Register<Top_Panel>("Top_Panel");
+    TypeRegistry::Register<Home_Panel>("Home_Panel");
+    TypeRegistry::Register<JieSuan_Panel>("JieSuan_Panel");
+    TypeRegistry::Register<GetItem_Panel>("GetItem_Panel");
+    TypeRegistry::Register<XinShouJiaoCheng_Panel>("XinShouJiaoCheng_Panel");
+    TypeRegistry::Register<Achievement_Panel>("Achievement_Panel");
+
+    TypeRegistry::Register<GameFacade>("GameFacade");
+    TypeRegistry::Register<Loading>("Loading");
+    TypeRegistry::Register<PTextureMgr>("PTextureMgr");
+    TypeRegistry::Register<UIDepth>("UIDepth");
+    TypeRegistry::Register<ClickAnim>("ClickAnim");
+}
+
+}  // namespace game

@@ -1,0 +1,182 @@
+// The facade's data and its start-up; see GameFacade.h. The level-play half of the facade lives in
+// GameFacadeLevelPlay.cpp.
+#include "game/core/GameFacade.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/flow/Flowchart.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "game/achievements/AchievementSystem.h"
+#include "game/achievements/Achievement_Panel.h"
+#include "game/core/TagTool.h"
+#include "game/core/UIManager.h"
+#include "game/core/panels/AD_Panel.h"
+#include "game/core/panels/JieSuan_Panel.h"
+#include "game/core/panels/Top_Panel.h"
+#include "game/inventory/GetItem_Panel.h"
+#include "game/inventory/ItemInventoryTab_Panel.h"
+#include "game/core/GameFacadeLevels.h"
+#include "game/levels/Level_Panel.h"
+#include "game/presentation/ClickAnim.h"
+
+namespace {
+
+constexpr std::string_view kVolume = "_Volume";
+
+// Pushed and popped once each, in this order, so the stack locates every panel while it is active.
+constexpr UIPanelType kRegistrationPass[] = {
+    UIPanelType::Level_Panel,   UIPanelType::Achievement_Panel, UIPanelType::ItemInventoryTab_Panel,
+    UIPanelType::TiShi_Mall_Panel, UIPanelType::CaiDan_Panel,   UIPanelType::AD_Panel,
+    UIPanelType::Top_Panel,     UIPanelType::JieSuan_Panel,     UIPanelType::GetItem_Panel,
+    UIPanelType::XinShouJiaoCheng_Panel,
+};
+
+template <typename Panel>
+bool Take(UIPanelType type, engine::Ref<Panel>& into) {
+    BasePanel* found = UIManager::Instance().FindPanel(type);
+    into = dynamic_cast<Panel*>(found);
+    if (into) return true;
+    if (found) {
+        engine::Debug::LogError(engine::Str("GameFacade: the panel object \"", UIPanelTypeName(type), "\" carries a ",
+                                            found->TypeName(), ", not the ", UIPanelTypeName(type),
+                                            " the game needs; start-up stops here"));
+    }
+    return false;
+}
+
+}  // namespace
+
+GameFacade::GameFacade() = default;
+GameFacade::~GameFacade() = default;
+
+void GameFacade::Reflect(engine::TypeBuilder<GameFacade>& type) {
+    type.Base<engine::Behaviour>()
+        .Field("IsTest", &GameFacade::IsTest)
+        .Field("DataFlowchart", &GameFacade::DataFlowchart)
+        .Field("ZZ", &GameFacade::ZZ)
+        .Field("UiZZ", &GameFacade::UiZZ)
+        .Field("ClickAni", &GameFacade::ClickAni)
+        .Field("BgAC", &GameFacade::BgAC)
+        .Field("isLose", &GameFacade::isLose)
+        .Field("firstLoadLevel", &GameFacade::firstLoadLevel)
+        .Field("lastLevelId", &GameFacade::lastLevelId);
+}
+
+GameFacade* GameFacade::Instance() {
+    if (GameFacade* alive = _instance.get()) return alive;
+    engine::GameObject* canvas = engine::GameObject::Find("UICanvas");
+    GameFacade* found = canvas ? canvas->GetComponent<GameFacade>() : nullptr;
+    if (!found) {
+        engine::Debug::LogError(canvas ? "GameFacade: the object \"UICanvas\" has no GameFacade"
+                                       : "GameFacade: no active object \"UICanvas\" in the scene");
+        return nullptr;
+    }
+    _instance = found;
+    return found;
+}
+
+void GameFacade::Awake() {
+    // Before any Start of the scene: the frame rate is the first thing the game settles.
+    engine::Application::set_targetFrameRate(60);
+}
+
+void GameFacade::Start() {
+    _instance = this;
+    engine::Input::set_multiTouchEnabled(false);
+    InitDataPlot();
+    InitPrefsData();
+    if (!RegisterPanels() || !TakePanels()) return;
+
+    mLevelSystem = std::make_unique<LevelSystem>();
+    mLevelSystem->Init();
+    mAchievementSystem = std::make_unique<AchievementSystem>();
+    StartRoutine(InitSystem());
+
+    if (IsTest) {
+        SetDataFlowchartTestFlag(true);
+        UIManager& ui = UIManager::Instance();
+        ui.PopPanel();
+        ui.PushPanel(UIPanelType::AD_Panel);
+        ui.PushPanel(UIPanelType::Top_Panel);
+        ui.PushPanel(UIPanelType::ItemInventoryTab_Panel);
+        TestModeInit();
+    } else {
+        SetDataFlowchartTestFlag(false);
+    }
+    startedUp_ = true;
+}
+
+void GameFacade::Update() {
+    if (ClickAni) ClickAni->UpdateClickAni();
+}
+
+void GameFacade::InitDataPlot() {
+    if (!engine::Prefs::HasKey(kVolume)) engine::Prefs::SetFloat(kVolume, 1.0f);
+    SetDataFlowchartTestFlag(IsTest);
+    BindCameraStops();
+}
+
+void GameFacade::InitPrefsData() {
+    if (!engine::Prefs::HasKey(TagTool::Prefs_FirstEnterLevel)) engine::Prefs::SetInt(TagTool::Prefs_FirstEnterLevel, 0);
+    if (!engine::Prefs::HasKey(TagTool::FirstPlayOpeningAni)) engine::Prefs::SetInt(TagTool::FirstPlayOpeningAni, 0);
+}
+
+bool GameFacade::RegisterPanels() {
+    UIManager& ui = UIManager::Instance();
+    for (UIPanelType type : kRegistrationPass) {
+        ui.PushPanel(type);
+        if (ui.panelStack().empty()) {
+            // The stack has logged why the panel could not be located.
+            engine::Debug::LogError(engine::Str("GameFacade: start-up stops: the panel ", UIPanelTypeName(type),
+                                                " is missing from the scene"));
+            return false;
+        }
+        ui.PopPanel();
+    }
+    ui.PushPanel(UIPanelType::Home_Panel);
+    if (ui.panelStack().empty()) {
+        engine::Debug::LogError("GameFacade: start-up stops: the panel Home_Panel is missing from the scene");
+        return false;
+    }
+    return true;
+}
+
+bool GameFacade::TakePanels() {
+    return Take(UIPanelType::Top_Panel, topPanel_) && Take(UIPanelType::JieSuan_Panel, jieSuanPanel_) &&
+           Take(UIPanelType::Level_Panel, levelPanel_) && Take(UIPanelType::GetItem_Panel, getItemPanel_) &&
+           Take(UIPanelType::ItemInventoryTab_Panel, itemInventoryTabPanel_) &&
+           Take(UIPanelType::Achievement_Panel, achievementPanel_) && Take(UIPanelType::AD_Panel, adPanel_);
+}
+
+engine::Routine GameFacade::InitSystem() {
+    co_await engine::Seconds{0.2};
+    if (mAchievementSystem) mAchievementSystem->Init();
+}
+
+void GameFacade::TestModeInit() {
+    HideZzScence();
+    engine::GameObject* levelGo = engine::GameObject::FindWithTag("Level");
+    if (!levelGo) {
+        engine::Debug::LogError("GameFacade: test mode, but no active object is tagged \"Level\"; "
+                                "tag the level placed in the scene so its data can be applied");
+        return;
+    }
+#if LATCHKEY_HAS_LEVEL_SYSTEM
+    mLevelSystem->CurrLevel_Go = levelGo;
+    auto level = mLevelSystem->FindLevelbyName(levelGo->name());
+    if (!level) {
+        engine::Debug::LogError(engine::Str("GameFacade: test mode: the level object \"", levelGo->name(),
+                                            "\" names no record of Jsons/Level; its data are not applied"));
+        return;
+    }
+    mLevelSystem->SetCurrLevel(level);
+    if (topPanel_ && topPanel_->LMove_Bt) topPanel_->LMove_Bt->gameObject()->SetActive(false);
+    SetLevelInitData(*level);
+#else
+    engine::Debug::LogError(engine::Str("GameFacade: test mode: no level system in this build, so the level \"",
+                                        levelGo->name(), "\" is not bound and its data are not applied"));
+#endif
+}

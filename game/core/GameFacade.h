@@ -1,0 +1,117 @@
+// GameFacade: the one object through which the game reaches its game-wide state: the panels, the
+// level and achievement systems, the data flowchart, the cover layers, the background music and
+// the tap effect. It lives on the main scene's "UICanvas" and is found through Instance().
+//
+// Start-up (Start, once): multi-touch off; preference defaults; every panel pushed and popped once
+// in a fixed order so the panel stack locates each while it is still active; the home panel pushed
+// and kept; the panel properties taken from the stack; the level system made and initialised; the
+// achievement system made, and initialised 0.2 s later by a routine; in test mode the level screen
+// set instead of the home panel and the level already in the scene bound as the current one.
+// The level-play operations (loading, results, the data-flowchart helpers) come in their own file.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/flow/Variable.h"
+
+namespace engine {
+class AudioSource;
+class Flowchart;
+template <typename T>
+class TypeBuilder;
+}  // namespace engine
+
+class AD_Panel;
+class Achievement_Panel;
+class AchievementSystem;
+class ClickAnim;
+class GetItem_Panel;
+class ItemInventoryTab_Panel;
+class JieSuan_Panel;
+class LevelSystem;
+struct Level;
+class Level_Panel;
+class Top_Panel;
+
+class GameFacade : public engine::Behaviour {
+public:
+    GameFacade();
+    ~GameFacade() override;
+
+    // The live facade, or the one on the active object "UICanvas" (looked up again once the cached
+    // one is gone); null (logged) when there is none.
+    static GameFacade* Instance();
+
+    void InitDataPlot();
+    void InitPrefsData();
+
+    // Enters a level: a locked one is refused (lastLevelId is still recorded); otherwise its object
+    // is loaded and laid out and it becomes the current level. The panels, inventory, hints and ads
+    // of a level entry join this with the rest of the level-play flow.
+    void LoadLevel(const std::shared_ptr<Level>& level);
+
+    // Cover layers: the world cover ZZ and the interface cover UiZZ block input while active.
+    void ShowZzScence();
+    void HideZzScence();
+
+    // The panels found at start (null before the start-up has run).
+    AD_Panel* AdPanel() const { return adPanel_.get(); }
+    JieSuan_Panel* jieSuanPanel() const { return jieSuanPanel_.get(); }
+    Top_Panel* TopPanel() const { return topPanel_.get(); }
+    Level_Panel* LevelPanel() const { return levelPanel_.get(); }
+    GetItem_Panel* GetItemPanel() const { return getItemPanel_.get(); }
+    ItemInventoryTab_Panel* ItemInventoryTabPanel() const { return itemInventoryTabPanel_.get(); }
+    Achievement_Panel* AchievementPanel() const { return achievementPanel_.get(); }
+
+    LevelSystem* levelSystem() const { return mLevelSystem.get(); }
+    AchievementSystem* achievementSystem() const { return mAchievementSystem.get(); }
+
+    // True once every step of the start-up ran (a step that failed is logged and ends it early).
+    bool startedUp() const { return startedUp_; }
+
+    bool isLose = false;
+    bool firstLoadLevel = true;
+    int lastLevelId = 0;
+    bool IsTest = false;
+    // The game-wide data flowchart: shared variables and global blocks.
+    engine::Ref<engine::Flowchart> DataFlowchart;
+    // The camera stops "CamareRMove", "CamareR2Move", "CamareLMove", looked up once at start-up.
+    engine::VariableHandle<engine::Vec3> rMove, r2Move, lMove;
+    engine::Ref<engine::GameObject> ZZ;
+    engine::Ref<engine::GameObject> UiZZ;
+    engine::Ref<ClickAnim> ClickAni;
+    engine::Ref<engine::AudioSource> BgAC;
+
+    static void Reflect(engine::TypeBuilder<GameFacade>& type);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    bool RegisterPanels();
+    bool TakePanels();
+    void TestModeInit();
+    // Camera, arrows and the data flowchart's screen variables for a level.
+    void SetLevelInitData(const Level& level);
+    // The data flowchart's part of the start-up: its "IsTest" flag and the camera stops.
+    void SetDataFlowchartTestFlag(bool isTest);
+    void BindCameraStops();
+    engine::Routine InitSystem();
+
+    inline static engine::Ref<GameFacade> _instance;
+
+    engine::Ref<AD_Panel> adPanel_;
+    engine::Ref<JieSuan_Panel> jieSuanPanel_;
+    engine::Ref<Top_Panel> topPanel_;
+    engine::Ref<Level_Panel> levelPanel_;
+    engine::Ref<GetItem_Panel> getItemPanel_;
+    engine::Ref<ItemInventoryTab_Panel> itemInventoryTabPanel_;
+    engine::Ref<Achievement_Panel> achievementPanel_;
+    std::unique_ptr<LevelSystem> mLevelSystem;
+    std::unique_ptr<AchievementSystem> mAchievementSystem;
+    bool startedUp_ = false;
+};

@@ -1,0 +1,5 @@
+#include "game/core/IGameSystem.h"
+
+#include "game/core/GameFacade.h"
+
+void IGameSystem::Init() { mGameFacade = GameFacade::Instance(); }

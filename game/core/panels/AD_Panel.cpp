@@ -1,0 +1,5 @@
+#include "game/core/panels/AD_Panel.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+void AD_Panel::Reflect(engine::TypeBuilder<AD_Panel>& type) { type.Base<CanvasGroupPanel>(); }

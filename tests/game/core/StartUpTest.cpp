@@ -1,0 +1,134 @@
+// The facade's start-up on the shipped main scene: preference defaults on the first run only, the
+// registration pass leaving only the home panel shown, test mode's level screen set, the deferred
+// achievement initialisation, and Instance() finding a new facade after the old one is gone.
+#include <gtest/gtest.h>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/flow/Flowchart.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameTypes.h"
+#include "game/achievements/AchievementSystem.h"
+#include "game/core/BasePanel.h"
+#include "game/core/GameFacade.h"
+#include "game/core/UIManager.h"
+#include "game/core/UIPanelType.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using engine::Prefs;
+using engine::testing::World;
+
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() {
+        game::RegisterGameTypes();
+        engine::Resources::SetContentRoot(World::ShippedContent());
+    }
+    // Loads the main scene; the facade starts on the first frame.
+    GameFacade* LoadMain() {
+        engine::LoadScene("Scenes/Main");
+        return GameFacade::Instance();
+    }
+    std::vector<std::string> Stack() {
+        std::vector<std::string> names;
+        for (const auto& panel : UIManager::Instance().panelStack()) names.push_back(panel->gameObject()->name());
+        return names;
+    }
+    static float Alpha(const char* panel) {
+        return engine::GameObject::Find(std::string("UICanvas/") + panel)->GetComponent<engine::CanvasGroup>()->alpha;
+    }
+
+    World world;
+};
+
+TEST_F(StartUpTest, EndsOnTheHomePanelWithEveryOtherPanelHidden) {
+    GameFacade* facade = LoadMain();
+    ASSERT_NE(facade, nullptr);
+    world.Step();
+    EXPECT_TRUE(facade->startedUp());
+    EXPECT_EQ(Stack(), std::vector<std::string>{"Home_Panel"});
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
+    EXPECT_EQ(Alpha("Home_Panel"), 1.0f);
+    for (const char* hidden : {"Level_Panel", "Achievement_Panel", "ItemInventoryTab_Panel", "TiShi_Mall_Panel",
+                               "CaiDan_Panel", "AD_Panel", "Top_Panel", "JieSuan_Panel", "GetItem_Panel",
+                               "XinShouJiaoCheng_Panel"}) {
+        SCOPED_TRACE(hidden);
+        EXPECT_EQ(Alpha(hidden), 0.0f);
+    }
+    EXPECT_NE(facade->TopPanel(), nullptr);
+    EXPECT_NE(facade->AdPanel(), nullptr);
+    EXPECT_NE(facade->LevelPanel(), nullptr);
+    EXPECT_NE(facade->AchievementPanel(), nullptr);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(StartUpTest, PreferenceDefaultsAreWrittenOnlyWhenMissing) {
+    LoadMain();
+    world.Step();
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("_Volume", -1), 1.0f);
+    EXPECT_EQ(Prefs::GetInt("_FirstEnterLevel", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("_FirstPlayOpeningAni", -1), 0);
+
+    // A later run: what the player changed stays.
+    world.scene().Clear();
+    Prefs::SetFloat("_Volume", 0.25f);
+    Prefs::SetInt("_FirstEnterLevel", 1);
+    Prefs::SetInt("_FirstPlayOpeningAni", 1);
+    LoadMain();
+    world.Step();
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("_Volume"), 0.25f);
+    EXPECT_EQ(Prefs::GetInt("_FirstEnterLevel"), 1);
+    EXPECT_EQ(Prefs::GetInt("_FirstPlayOpeningAni"), 1);
+}
+
+TEST_F(StartUpTest, TestModeShowsTheLevelScreenSetAndNamesAMissingLevel) {
+    GameFacade* facade = LoadMain();
+    facade->IsTest = true;  // set before the facade starts, as the scene would
+    world.Step();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"AD_Panel", "Top_Panel", "ItemInventoryTab_Panel"}));
+    EXPECT_EQ(Alpha("Home_Panel"), 0.0f);
+    ASSERT_TRUE(facade->DataFlowchart);
+    EXPECT_TRUE(facade->DataFlowchart->GetBooleanVariable("IsTest"));
+    EXPECT_TRUE(facade->rMove && facade->r2Move && facade->lMove);
+    EXPECT_TRUE(world.log().Contains("tagged \"Level\"", engine::LogLevel::Error));
+}
+
+TEST_F(StartUpTest, TheAchievementSystemInitialisesAFifthOfASecondLater) {
+    GameFacade* facade = LoadMain();
+    world.Step();
+    ASSERT_NE(facade->achievementSystem(), nullptr);
+    EXPECT_TRUE(facade->achievementSystem()->Cards().empty());
+    world.StepSeconds(0.1);
+    EXPECT_TRUE(facade->achievementSystem()->Cards().empty());
+    world.StepSeconds(0.15);
+    EXPECT_FALSE(facade->achievementSystem()->Cards().empty());
+    EXPECT_TRUE(std::filesystem::exists(world.dataDir() / "Card.json"));
+}
+
+TEST_F(StartUpTest, InstanceLooksTheFacadeUpAgainAfterItsObjectIsDestroyed) {
+    GameFacade* first = LoadMain();
+    world.Step();
+    engine::Object::Destroy(engine::GameObject::Find("UICanvas"));
+    world.Step();
+    EXPECT_EQ(GameFacade::Instance(), nullptr);
+    EXPECT_TRUE(world.log().Contains("UICanvas", engine::LogLevel::Error));
+    GameFacade* second = LoadMain();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(GameFacade::Instance(), second);
+    (void)first;
+}
+
+TEST_F(StartUpTest, TheBootSceneLoadsTheMainScene) {
+    engine::LoadScene("Scenes/Boot");
+    world.Step(3);
+    EXPECT_EQ(engine::GameObject::Find("Loading"), nullptr);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"Home_Panel"});
+}
+
+}  // namespace
