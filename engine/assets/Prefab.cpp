@@ -42,6 +42,7 @@ private:
     struct Pending {
         std::string reference;
         std::string pointer;
+        std::string where;
         std::function<bool(Object*)> assign;
     };
 
@@ -189,7 +190,9 @@ private:
                 typeName = reference.substr(colon + 1);
             }
             std::string savedPointer = context_.pointer;
+            std::string savedWhere = context_.where;
             context_.pointer = pending.pointer;
+            context_.where = pending.where;
             Object* found = Lookup(path, typeName);
             if (!found) {
                 context_.Error("dangling reference \"" + pending.reference + "\": no such object" +
@@ -198,6 +201,7 @@ private:
                 context_.Error("reference \"" + pending.reference + "\" does not fit this field");
             }
             context_.pointer = std::move(savedPointer);
+            context_.where = std::move(savedWhere);
         }
         pending_.clear();
     }
@@ -219,7 +223,7 @@ private:
 public:
     void InstallReferenceHook() {
         context_.deferReference = [this](const std::string& reference, std::function<bool(Object*)> assign) {
-            pending_.push_back({reference, context_.pointer, std::move(assign)});
+            pending_.push_back({reference, context_.pointer, context_.where, std::move(assign)});
         };
     }
 

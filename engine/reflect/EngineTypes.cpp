@@ -2,6 +2,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Core.h"
+#include "engine/flow/FlowTypes.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/physics2d/PhysicsTypes.h"
@@ -67,6 +68,7 @@ void RegisterEngineTypes() {
     RegisterPhysicsTypes();
     RegisterTweenModule();
     RegisterAudioTypes();
+    RegisterFlowTypes();
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 void ReadContext::Error(std::string_view message) {
     ++errors;
-    std::string text = Str(file, ": ", pointer.empty() ? std::string("/") : pointer, ": ", message);
+    std::string text = Str(file, ": ", pointer.empty() ? std::string("/") : pointer, ": ", where,
+                           where.empty() ? "" : ": ", message);
     if (messages) {
         messages->push_back(std::move(text));
     } else {

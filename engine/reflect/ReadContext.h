@@ -15,6 +15,9 @@ class Object;
 struct ReadContext {
     std::string file;     // logical path or file name, for messages
     std::string pointer;  // JSON pointer of the value being read
+    // Optional words for people about the same place ("block \"Open\", command 2 (Wait)"), put
+    // before the message; readers of nested content set it.
+    std::string where;
     int errors = 0;
     // Table records must carry every field; scene files may leave fields at their defaults.
     bool requireAllFields = false;
@@ -25,7 +28,7 @@ struct ReadContext {
     // When set, errors are collected here instead of logged.
     std::vector<std::string>* messages = nullptr;
 
-    // Logs "file: pointer: message" as a content error (or collects it).
+    // Logs "file: pointer: [where: ]message" as a content error (or collects it).
     void Error(std::string_view message);
 
     // Scoped descent into a child of the current value.
