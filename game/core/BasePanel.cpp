@@ -1,9 +1,22 @@
 #include "game/core/BasePanel.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/GameFacade.h"
 
-void BasePanel::Reflect(engine::TypeBuilder<BasePanel>& type) { type.Base<engine::Behaviour>(); }
+void BasePanel::Reflect(engine::TypeBuilder<BasePanel>& type) {
+    type.Base<engine::Behaviour>().Field("ButtonClip", &BasePanel::ButtonClip);
+}
+
+void BasePanel::Start() {
+    if (!ButtonClip) ButtonClip = std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", "Audios/anniu_duang"));
+}
+
+void BasePanel::PlayBtAudioSound() {
+    if (GameFacade* facade = GameFacade::Instance()) facade->PlaySoundEffect(ButtonClip);
+}
 
 engine::CanvasGroup* BasePanel::OwnCanvasGroup(engine::Ref<engine::CanvasGroup>& cached) {
     if (!cached) cached = GetComponent<engine::CanvasGroup>();

@@ -4,9 +4,12 @@
 // the two helpers below (opaque and taking the pointer, or transparent and letting it through).
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Core.h"
 
 namespace engine {
+class AudioClip;
 class CanvasGroup;
 template <typename T>
 class TypeBuilder;
@@ -22,6 +25,14 @@ public:
     static void Reflect(engine::TypeBuilder<BasePanel>& type);
 
 protected:
+    // Loads the button sound "Audios/anniu_duang" unless the scene set one. Panels that override it
+    // call it first.
+    void Start() override;
+    // The button sound, once, as a sound effect at the data flowchart's "Volume".
+    void PlayBtAudioSound();
+
+    std::shared_ptr<engine::AudioClip> ButtonClip;
+
     // The panel's own canvas group, looked up on its object the first time and kept in `cached`;
     // null (logged) when the object has none.
     engine::CanvasGroup* OwnCanvasGroup(engine::Ref<engine::CanvasGroup>& cached);

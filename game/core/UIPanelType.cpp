@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace {
 
