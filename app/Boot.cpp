@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/panels/ScreensTypes.h"
 #include "game/framework/ZVDialogManager.h"
 #include "plugins/DesktopPlugins.h"
 
@@ -20,6 +21,7 @@ void RegisterEverything() {
     engine::RegisterEngineTypes();
     engine::RegisterEngineAssetKinds();
     Zelvo::RegisterFrameworkTypes();
+    RegisterScreensTypes();
     plugins::RegisterDesktopPlugins();
 }
 
@@ -37,11 +39,13 @@ bool BootGame(engine::Engine&, const Options& options) {
     std::string scene = options.scene;
     if (scene.empty()) {
         std::filesystem::path file;
-        scene = engine::Resources::FindFile("Scenes/Main", {".prefab.json"}, &file) ? "Scenes/Main" : "Scenes/Demo";
+        scene = engine::Resources::FindFile("Scenes/Main", {".prefab.json"}, &file) ? "Scenes/Main"
+                                                                                    : "Scenes/Demo";
     }
     auto roots = engine::LoadScene(scene);
     if (roots.empty()) {
-        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene, "\" did not load (content folder ",
+        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene,
+                                            "\" did not load (content folder ",
                                             engine::Resources::ContentRoot().string(), ")"));
         return false;
     }

@@ -11,7 +11,9 @@ void BasePanel::Reflect(engine::TypeBuilder<BasePanel>& type) {
 }
 
 void BasePanel::Start() {
-    if (!ButtonClip) ButtonClip = std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", "Audios/anniu_duang"));
+    if (!ButtonClip)
+        ButtonClip = std::dynamic_pointer_cast<engine::AudioClip>(
+            engine::Resources::Load("audio", "Audios/anniu_duang"));
 }
 
 void BasePanel::PlayBtAudioSound() {
@@ -21,8 +23,9 @@ void BasePanel::PlayBtAudioSound() {
 engine::CanvasGroup* BasePanel::OwnCanvasGroup(engine::Ref<engine::CanvasGroup>& cached) {
     if (!cached) cached = GetComponent<engine::CanvasGroup>();
     if (!cached) {
-        engine::Debug::LogError(engine::Str(gameObject()->name(), "/", TypeName(),
-                                            ": the panel's object has no CanvasGroup, so it cannot show or hide"));
+        engine::Debug::LogError(
+            engine::Str(gameObject()->name(), "/", TypeName(),
+                        ": the panel's object has no CanvasGroup, so it cannot show or hide"));
     }
     return cached.get();
 }

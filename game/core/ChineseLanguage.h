@@ -6,6 +6,7 @@
 
 inline bool IsChineseSystemLanguage() {
     const engine::SystemLanguage language = engine::Application::systemLanguage();
-    return language == engine::SystemLanguage::Chinese || language == engine::SystemLanguage::ChineseSimplified ||
+    return language == engine::SystemLanguage::Chinese ||
+           language == engine::SystemLanguage::ChineseSimplified ||
            language == engine::SystemLanguage::ChineseTraditional;
 }

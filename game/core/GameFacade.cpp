@@ -58,19 +58,21 @@ void GameFacade::InitDataPlot() {
 }
 
 void GameFacade::InitPrefsData() {
-    if (!engine::Prefs::HasKey(TagTool::Prefs_FirstEnterLevel)) engine::Prefs::SetInt(TagTool::Prefs_FirstEnterLevel, 0);
-    if (!engine::Prefs::HasKey(TagTool::FirstPlayOpeningAni)) engine::Prefs::SetInt(TagTool::FirstPlayOpeningAni, 0);
+    if (!engine::Prefs::HasKey(TagTool::Prefs_FirstEnterLevel))
+        engine::Prefs::SetInt(TagTool::Prefs_FirstEnterLevel, 0);
+    if (!engine::Prefs::HasKey(TagTool::FirstPlayOpeningAni))
+        engine::Prefs::SetInt(TagTool::FirstPlayOpeningAni, 0);
 }
 
 void GameFacade::Start() {
     InitDataPlot();
     InitPrefsData();
     UIManager& ui = UIManager::Instance();
-    for (UIPanelType type : {UIPanelType::Level_Panel, UIPanelType::Achievement_Panel,
-                             UIPanelType::ItemInventoryTab_Panel, UIPanelType::TiShi_Mall_Panel,
-                             UIPanelType::CaiDan_Panel, UIPanelType::AD_Panel, UIPanelType::Top_Panel,
-                             UIPanelType::JieSuan_Panel, UIPanelType::GetItem_Panel,
-                             UIPanelType::XinShouJiaoCheng_Panel}) {
+    for (UIPanelType type :
+         {UIPanelType::Level_Panel, UIPanelType::Achievement_Panel, UIPanelType::ItemInventoryTab_Panel,
+          UIPanelType::TiShi_Mall_Panel, UIPanelType::CaiDan_Panel, UIPanelType::AD_Panel,
+          UIPanelType::Top_Panel, UIPanelType::JieSuan_Panel, UIPanelType::GetItem_Panel,
+          UIPanelType::XinShouJiaoCheng_Panel}) {
         ui.PushPanel(type);
         ui.PopPanel();
     }

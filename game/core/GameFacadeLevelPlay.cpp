@@ -31,7 +31,8 @@ namespace {
 std::vector<std::string> Split(const std::string& s, char separator) {
     std::vector<std::string> parts;
     size_t from = 0;
-    for (size_t at; (at = s.find(separator, from)) != std::string::npos; from = at + 1) parts.push_back(s.substr(from, at - from));
+    for (size_t at; (at = s.find(separator, from)) != std::string::npos; from = at + 1)
+        parts.push_back(s.substr(from, at - from));
     parts.push_back(s.substr(from));
     return parts;
 }
@@ -52,7 +53,8 @@ std::shared_ptr<engine::Sprite> AtlasSprite(std::string_view atlasPath, const st
 }
 
 void PlayClip(const GameFacade& facade, std::string_view path) {
-    facade.PlaySoundEffect(std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", path)));
+    facade.PlaySoundEffect(
+        std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", path)));
 }
 
 }  // namespace
@@ -64,7 +66,9 @@ void GameFacade::PlaySoundEffect(const std::shared_ptr<engine::AudioClip>& clip)
     engine::MusicManager::Current().PlaySound(clip, volume);
 }
 
-std::shared_ptr<Level> GameFacade::GetCurrLevel() const { return mLevelSystem ? mLevelSystem->CurrLevel() : nullptr; }
+std::shared_ptr<Level> GameFacade::GetCurrLevel() const {
+    return mLevelSystem ? mLevelSystem->CurrLevel() : nullptr;
+}
 
 void GameFacade::LoadLevel(const std::shared_ptr<Level>& level) {
     if (!mLevelSystem || !level) return;
@@ -173,8 +177,9 @@ void GameFacade::ShowJieSuan_PanelInfo(const std::string& res) {
     // read as empty (the picture stays as it is) and the result is still shown and recorded.
     std::vector<std::string> parts = Split(res, '-');
     if (parts.size() < 3) {
-        engine::Debug::LogError(engine::Str("GameFacade.ShowJieSuan_PanelInfo: \"", res,
-                                            "\" should be outcome-picture-kind; the missing parts are taken as empty"));
+        engine::Debug::LogError(
+            engine::Str("GameFacade.ShowJieSuan_PanelInfo: \"", res,
+                        "\" should be outcome-picture-kind; the missing parts are taken as empty"));
         parts.resize(3);
     }
     RemoveLevelGo();
@@ -209,7 +214,8 @@ void GameFacade::ShowJieSuan_PanelInfo(const std::string& res) {
     }
     const bool zh = IsChineseSystemLanguage();
     if (title) {
-        const char* name = isLose ? (zh ? "yxsb_gameover_zh" : "yxsb_gameover_en") : (zh ? "yxcg_clear_zh" : "yxcg_clear_en");
+        const char* name = isLose ? (zh ? "yxsb_gameover_zh" : "yxsb_gameover_en")
+                                  : (zh ? "yxcg_clear_zh" : "yxcg_clear_en");
         if (auto sprite = AtlasSprite(TagTool::Res_Atlas_MainAtlas, name)) title->sprite = sprite;
     }
     PlayClip(*this, isLose ? "Audios/lose" : "Audios/win");
@@ -268,9 +274,21 @@ void GameFacade::BlockStartExecution(const std::string& blockName) {
     }
 }
 
-void GameFacade::ShowBannerAds() { ZvSdk::Instance()->ShowBannerAd(); }
-void GameFacade::HideBannerAds() { ZvSdk::Instance()->HideBannerAd(); }
-void GameFacade::ShowCubeAd() { ZvSdk::Instance()->ShowCubeAd(); }
-void GameFacade::HideCubeAd() { ZvSdk::Instance()->HideCubeAd(); }
-void GameFacade::LoadCubeAd() { ZvSdk::Instance()->LoadCubeAd(); }
-void GameFacade::ShowInterstitialAd() { ZvSdk::Instance()->ShowIntertertalAd(); }
+void GameFacade::ShowBannerAds() {
+    ZvSdk::Instance()->ShowBannerAd();
+}
+void GameFacade::HideBannerAds() {
+    ZvSdk::Instance()->HideBannerAd();
+}
+void GameFacade::ShowCubeAd() {
+    ZvSdk::Instance()->ShowCubeAd();
+}
+void GameFacade::HideCubeAd() {
+    ZvSdk::Instance()->HideCubeAd();
+}
+void GameFacade::LoadCubeAd() {
+    ZvSdk::Instance()->LoadCubeAd();
+}
+void GameFacade::ShowInterstitialAd() {
+    ZvSdk::Instance()->ShowIntertertalAd();
+}

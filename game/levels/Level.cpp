@@ -17,7 +17,8 @@ void Level::Reflect(engine::TypeBuilder<Level>& type) {
 
 std::string Level::ToString() const {
     auto flag = [](bool b) { return b ? "True" : "False"; };
-    return engine::Str("Id: ", Id, ", Name: ", Name, ",KeySprites: ", KeySprites, ",UsedUnLockNewLv: ",
-                       flag(UsedUnLockNewLv), ",Pass:", flag(Pass), ",SizeType: ", SizeType,
-                       ",InitScreen: ", InitScreen, ",NeedTime:", flag(NeedTime), ", UnLock:", flag(UnLock));
+    return engine::Str("Id: ", Id, ", Name: ", Name, ",KeySprites: ", KeySprites,
+                       ",UsedUnLockNewLv: ", flag(UsedUnLockNewLv), ",Pass:", flag(Pass),
+                       ",SizeType: ", SizeType, ",InitScreen: ", InitScreen, ",NeedTime:", flag(NeedTime),
+                       ", UnLock:", flag(UnLock));
 }

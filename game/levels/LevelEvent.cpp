@@ -22,7 +22,8 @@ void LevelEvent::Start() {
             if (self) self->OnClickLevelBt();
         });
     } else {
-        engine::Debug::LogError(engine::Str(gameObject()->name(), "/LevelEvent: the day button has no Button"));
+        engine::Debug::LogError(
+            engine::Str(gameObject()->name(), "/LevelEvent: the day button has no Button"));
     }
 }
 

@@ -12,7 +12,9 @@ template <typename T>
 class TypeBuilder;
 }
 
-class LevelScrollRectEvent : public engine::Behaviour, public engine::BeginDragHandler, public engine::EndDragHandler {
+class LevelScrollRectEvent : public engine::Behaviour,
+                             public engine::BeginDragHandler,
+                             public engine::EndDragHandler {
 public:
     float mBeginPos = 0;
 

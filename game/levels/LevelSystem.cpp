@@ -18,21 +18,26 @@ void LevelSystem::Init() {
     engine::GameObject* grid = panel ? panel->ChangLevel_Grid.get() : nullptr;
     if (grid) {
         // The registration pass has just hidden the grid; the buttons are collected all the same.
-        for (LevelEvent* button : grid->GetComponentsInChildren<LevelEvent>(true)) LevelGOList_.push_back(button);
+        for (LevelEvent* button : grid->GetComponentsInChildren<LevelEvent>(true))
+            LevelGOList_.push_back(button);
     } else {
-        engine::Debug::LogError("LevelSystem: the level panel has no ChangLevel_Grid, so no day button is bound");
+        engine::Debug::LogError(
+            "LevelSystem: the level panel has no ChangLevel_Grid, so no day button is bound");
     }
     LoadLevels();
     InitLevelInfo();
 }
 
-void LevelSystem::LoadLevels() { table_.Load(); }
+void LevelSystem::LoadLevels() {
+    table_.Load();
+}
 
 void LevelSystem::InitLevelInfo() {
     const auto& levels = Levels();
     if (levels.size() < LevelGOList_.size()) {
         engine::Debug::LogError(engine::Str("LevelSystem: ", LevelGOList_.size(), " day buttons but only ",
-                                            levels.size(), " levels in \"Jsons/Level\"; the rest stay unbound"));
+                                            levels.size(),
+                                            " levels in \"Jsons/Level\"; the rest stay unbound"));
     }
     Level_Panel* panel = mGameFacade ? mGameFacade->LevelPanel() : nullptr;
     for (size_t i = 0; i < LevelGOList_.size() && i < levels.size(); ++i) {
@@ -64,7 +69,9 @@ std::shared_ptr<Level> LevelSystem::FindLevelbyName(const std::string& levelName
     return nullptr;
 }
 
-std::shared_ptr<Level> LevelSystem::FindCurrLevelInfo() const { return Levels().empty() ? nullptr : Levels()[0]; }
+std::shared_ptr<Level> LevelSystem::FindCurrLevelInfo() const {
+    return Levels().empty() ? nullptr : Levels()[0];
+}
 
 engine::GameObject* LevelSystem::LoadLevelGo(const std::string& levelName) {
     engine::GameObject* go = VantorTool::InstantiateGO(levelPath + levelName);

@@ -129,7 +129,8 @@ void Level_Panel::ChangePageNum(int currPageNum) {
 
 namespace {
 void SetHitTest(engine::Button* button, bool on) {
-    if (engine::Image* image = button ? button->GetComponent<engine::Image>() : nullptr) image->raycastTarget = on;
+    if (engine::Image* image = button ? button->GetComponent<engine::Image>() : nullptr)
+        image->raycastTarget = on;
 }
 }  // namespace
 

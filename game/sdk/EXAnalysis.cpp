@@ -5,8 +5,11 @@ std::shared_ptr<IAnalysisAdapter>& EXAnalysis::m_AnalysisAdapter() {
     return adapter;
 }
 
-void EXAnalysis::Init(std::shared_ptr<IAnalysisAdapter> adapter) { m_AnalysisAdapter() = std::move(adapter); }
+void EXAnalysis::Init(std::shared_ptr<IAnalysisAdapter> adapter) {
+    m_AnalysisAdapter() = std::move(adapter);
+}
 
-void EXAnalysis::CustomEvent(const std::string& eventID, const std::map<std::string, std::string>& parameters) {
+void EXAnalysis::CustomEvent(const std::string& eventID,
+                             const std::map<std::string, std::string>& parameters) {
     if (auto& adapter = m_AnalysisAdapter()) adapter->CustomEvent(eventID, parameters);
 }

@@ -9,14 +9,16 @@
 class IAnalysisAdapter {
 public:
     virtual ~IAnalysisAdapter() = default;
-    virtual void CustomEvent(const std::string& eventID, const std::map<std::string, std::string>& parameters) = 0;
+    virtual void CustomEvent(const std::string& eventID,
+                             const std::map<std::string, std::string>& parameters) = 0;
 };
 
 class EXAnalysis {
 public:
     EXAnalysis() = delete;
     static void Init(std::shared_ptr<IAnalysisAdapter> adapter);
-    static void CustomEvent(const std::string& eventID, const std::map<std::string, std::string>& parameters = {});
+    static void CustomEvent(const std::string& eventID,
+                            const std::map<std::string, std::string>& parameters = {});
 
 private:
     static std::shared_ptr<IAnalysisAdapter>& m_AnalysisAdapter();

@@ -21,9 +21,21 @@ bool ZvSdk::Request(const char* what) {
     return IsInitAd;
 }
 
-void ZvSdk::ShowBannerAd() { Request("ShowBannerAd"); }
-void ZvSdk::HideBannerAd() { Request("HideBannerAd"); }
-void ZvSdk::ShowCubeAd() { Request("ShowCubeAd"); }
-void ZvSdk::HideCubeAd() { Request("HideCubeAd"); }
-void ZvSdk::LoadCubeAd() { Request("LoadCubeAd"); }
-void ZvSdk::ShowIntertertalAd() { Request("ShowIntertertalAd"); }
+void ZvSdk::ShowBannerAd() {
+    Request("ShowBannerAd");
+}
+void ZvSdk::HideBannerAd() {
+    Request("HideBannerAd");
+}
+void ZvSdk::ShowCubeAd() {
+    Request("ShowCubeAd");
+}
+void ZvSdk::HideCubeAd() {
+    Request("HideCubeAd");
+}
+void ZvSdk::LoadCubeAd() {
+    Request("LoadCubeAd");
+}
+void ZvSdk::ShowIntertertalAd() {
+    Request("ShowIntertertalAd");
+}

@@ -24,7 +24,9 @@ void CaiDan_Panel::OnEnter() {
 }
 
 // A panel above may have lowered the cover on its way out.
-void CaiDan_Panel::OnResume() { SetWorldCover(true); }
+void CaiDan_Panel::OnResume() {
+    SetWorldCover(true);
+}
 
 void CaiDan_Panel::OnExit() {
     CanvasGroupPanel::OnExit();

@@ -79,7 +79,8 @@ void Home_Panel::OnStart_BtChange() {
     auto atlas = std::dynamic_pointer_cast<engine::SpriteAtlas>(
         engine::Resources::Load("atlas", TagTool::Res_Atlas_MainAtlas));
     if (!atlas) {
-        engine::Debug::LogError(engine::Str("Home_Panel: the atlas \"", TagTool::Res_Atlas_MainAtlas, "\" is missing"));
+        engine::Debug::LogError(
+            engine::Str("Home_Panel: the atlas \"", TagTool::Res_Atlas_MainAtlas, "\" is missing"));
         return;
     }
     Start_Bt->transition = engine::Transition::SpriteSwap;

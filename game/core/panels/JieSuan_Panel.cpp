@@ -59,8 +59,9 @@ void JieSuan_Panel::UpdateNewCardData(std::shared_ptr<engine::Sprite> s, std::sh
     mHasNewCard = true;
     if (!New_Card1) return;
     auto imageOfChild = [this](int index) -> engine::Image* {
-        return New_Card1->childCount() > index ? New_Card1->GetChild(index)->gameObject()->GetComponent<engine::Image>()
-                                               : nullptr;
+        return New_Card1->childCount() > index
+                   ? New_Card1->GetChild(index)->gameObject()->GetComponent<engine::Image>()
+                   : nullptr;
     };
     if (engine::Image* picture = imageOfChild(0)) picture->sprite = std::move(s);
     if (engine::Image* background = imageOfChild(1)) background->sprite = std::move(s2);

@@ -23,7 +23,8 @@ void SetWorldCover(bool on) {
 }  // namespace
 
 void XinShouJiaoCheng_Panel::FindAnimator() {
-    if (!animator_ && transform()->childCount() > 0) animator_ = transform()->GetChild(0)->gameObject()->GetComponent<engine::Animator>();
+    if (!animator_ && transform()->childCount() > 0)
+        animator_ = transform()->GetChild(0)->gameObject()->GetComponent<engine::Animator>();
 }
 
 void XinShouJiaoCheng_Panel::Start() {
