@@ -36,6 +36,8 @@ struct Options {
     std::string scene;          // the first scene; empty: "Scenes/Main", or "Scenes/Demo" without one
     std::string playScript;     // --play: a playthrough script to run
     std::string screenshotDir;  // where a playthrough's screenshots go
+    std::string inspectFile;    // --inspect: print the flowcharts of this scene or prefab file
+    std::string inspectHtml;    // --inspect-html: also write them to this HTML page
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/Frontends.h"
+#include "app/Inspector.h"
 #include "app/Playthrough.h"
 #include "engine/core/Core.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     if (parsed.exitCode) return *parsed.exitCode;
     const app::Options& options = parsed.options;
 
+    if (!options.inspectFile.empty()) return app::RunInspect(options);
     if (!options.playScript.empty()) return app::RunPlaythrough(options);
 
     auto engine = app::MakeEngine(options);

@@ -18,9 +18,13 @@ Block::Block(const Block& other)
       commands(other.commands),
       eventHandler(other.eventHandler) {}
 
-Flowchart* Block::flowchart() const { return GetComponent<Flowchart>(); }
+Flowchart* Block::flowchart() const {
+    return GetComponent<Flowchart>();
+}
 
-Command* Block::activeCommand() const { return executing_ ? CommandAt(activeIndex_) : nullptr; }
+Command* Block::activeCommand() const {
+    return executing_ ? CommandAt(activeIndex_) : nullptr;
+}
 
 Command* Block::CommandAt(int index) const {
     if (index < 0 || index >= commandCount()) return nullptr;
@@ -59,7 +63,8 @@ bool Block::Execute(int commandIndex, std::function<void()> onComplete) {
         return false;
     }
     if (commandIndex < 0) {
-        Debug::LogError(Str("block '", blockName, "' of ", gameObject()->name(), ": no command index ", commandIndex));
+        Debug::LogError(
+            Str("block '", blockName, "' of ", gameObject()->name(), ": no command index ", commandIndex));
         return false;
     }
     executing_ = true;
@@ -111,7 +116,8 @@ void Block::Run() {
             continue;
         }
         if (++steps > kMaxStepsWithoutWaiting) {
-            Debug::LogError(Str("block '", blockName, "' of ", gameObject()->name(), " ran ", kMaxStepsWithoutWaiting,
+            Debug::LogError(Str("block '", blockName, "' of ", gameObject()->name(), " ran ",
+                                kMaxStepsWithoutWaiting,
                                 " commands without waiting (an endless loop?); stopped"));
             executing_ = false;
             Finish();
@@ -136,7 +142,8 @@ void Block::Enter(Command& command, int index) {
         // The command never left, so the block waits at it, as for one that does not continue.
         Debug::LogError(Str("exception in ", alive ? command.Where() : blockName, ".OnEnter: ", e.what()));
     } catch (...) {
-        Debug::LogError(Str("exception in ", alive ? command.Where() : blockName, ".OnEnter: unknown exception"));
+        Debug::LogError(
+            Str("exception in ", alive ? command.Where() : blockName, ".OnEnter: unknown exception"));
     }
 }
 
@@ -152,7 +159,9 @@ void Block::Finish() {
     }
 }
 
-void Block::OnDisable() { Stop(); }
+void Block::OnDisable() {
+    Stop();
+}
 
 std::vector<int> Block::Indents() const {
     std::vector<int> indents(commands.size(), 0);

@@ -84,9 +84,9 @@ private:
     void Enter(Command& command, int index);
 
     bool executing_ = false;
-    bool running_ = false;      // inside Run's loop
+    bool running_ = false;  // inside Run's loop
     int activeIndex_ = -1;
-    int nextIndex_ = -1;        // the command to run next, or -1 (the active one is still busy)
+    int nextIndex_ = -1;  // the command to run next, or -1 (the active one is still busy)
     int executionCount_ = 0;
     bool skipPending_ = false;
     bool reachedBySkip_ = false;

@@ -51,8 +51,12 @@ const std::unordered_map<std::type_index, Binder>& Binders() {
 
 Command::Command(const Command& other) : Behaviour(other), parentBlock_(other.parentBlock_) {}
 
-Block* Command::parentBlock() const { return parentBlock_.get(); }
-void Command::set_parentBlock(Block* block) { parentBlock_ = block; }
+Block* Command::parentBlock() const {
+    return parentBlock_.get();
+}
+void Command::set_parentBlock(Block* block) {
+    parentBlock_ = block;
+}
 
 int Command::commandIndex() const {
     Block* block = parentBlock_.get();
@@ -75,7 +79,9 @@ void Command::Leave() {
     }
 }
 
-void Command::Continue() { Continue(commandIndex() + 1); }
+void Command::Continue() {
+    Continue(commandIndex() + 1);
+}
 
 void Command::Continue(int index) {
     if (!executing_) return;
@@ -118,13 +124,15 @@ std::string Command::TypeName() const {
 std::string Command::Where() const {
     Flowchart* flowchart = GetFlowchart();
     Block* block = parentBlock_.get();
-    std::string place = Str("Flowchart '", flowchart && flowchart->gameObject() ? flowchart->gameObject()->name() : "?",
-                            "'");
+    std::string place =
+        Str("Flowchart '", flowchart && flowchart->gameObject() ? flowchart->gameObject()->name() : "?", "'");
     if (block) place += Str(" block '", block->blockName, "' command ", commandIndex());
     return place + " (" + TypeName() + ")";
 }
 
-void Command::Reflect(TypeBuilder<Command>& t) { t.Base<Behaviour>().Field("parentBlock", &Command::parentBlock_); }
+void Command::Reflect(TypeBuilder<Command>& t) {
+    t.Base<Behaviour>().Field("parentBlock", &Command::parentBlock_);
+}
 
 std::string EditorText(const Object& object, std::string_view key) {
     const TypeInfo* type = TypeRegistry::TypeOf(object);

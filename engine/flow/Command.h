@@ -25,8 +25,8 @@ class Flowchart;
 
 // Button colours are given in 8-bit components.
 constexpr Color Rgba8(int r, int g, int b, int a = 255) {
-    return Color{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-                 static_cast<float>(a) / 255.0f};
+    return Color{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                 static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
 }
 
 class Command : public Behaviour {
@@ -87,7 +87,8 @@ private:
 // The editor registration of a command or event handler class: its category, display name and
 // help text; field tips by field name.
 template <typename T>
-TypeBuilder<T>& CommandInfo(TypeBuilder<T>& t, std::string category, std::string displayName, std::string help) {
+TypeBuilder<T>& CommandInfo(TypeBuilder<T>& t, std::string category, std::string displayName,
+                            std::string help) {
     return t.Attribute("category", std::move(category))
         .Attribute("displayName", std::move(displayName))
         .Attribute("help", std::move(help));

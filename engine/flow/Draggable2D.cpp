@@ -22,7 +22,8 @@ void Draggable2D::RegisterHandler(DragCompleted* handler) {
 }
 
 void Draggable2D::UnregisterHandler(DragCompleted* handler) {
-    std::erase_if(dragCompletedHandlers_, [handler](const Ref<DragCompleted>& h) { return !h || h.get() == handler; });
+    std::erase_if(dragCompletedHandlers_,
+                  [handler](const Ref<DragCompleted>& h) { return !h || h.get() == handler; });
 }
 
 Vec3 Draggable2D::PointerToWorld(Vec2 screen) {
@@ -67,11 +68,14 @@ bool Draggable2D::RaiseCompleted() {
     return raised;
 }
 
-void Draggable2D::RaiseCancelled() { EventDispatcher::Current().Raise(DragCancelledEvent{this}); }
+void Draggable2D::RaiseCancelled() {
+    EventDispatcher::Current().Raise(DragCancelledEvent{this});
+}
 
 void Draggable2D::ReturnToStart() {
     if (IsDestroyed() || !gameObject()) return;
-    Tween::MoveTo(gameObject(), startingPosition, TweenOptions().Time(returnDuration).Ease(EaseType::easeOutExpo));
+    Tween::MoveTo(gameObject(), startingPosition,
+                  TweenOptions().Time(returnDuration).Ease(EaseType::easeOutExpo));
 }
 
 void Draggable2D::DoEndDrag() {
@@ -84,8 +88,12 @@ void Draggable2D::DoEndDrag() {
     if (returnOnCancelled) ReturnToStart();
 }
 
-void Draggable2D::OnBeginDrag(PointerEventData&) { DoBeginDrag(); }
-void Draggable2D::OnDrag(PointerEventData&) { DoDrag(); }
+void Draggable2D::OnBeginDrag(PointerEventData&) {
+    DoBeginDrag();
+}
+void Draggable2D::OnDrag(PointerEventData&) {
+    DoDrag();
+}
 void Draggable2D::OnEndDrag(PointerEventData&) {
     // A drop must not be overtaken by a step still waiting for this frame's late update.
     updatePosition = false;
@@ -108,7 +116,9 @@ void Draggable2D::LateUpdate() {
     updatePosition = false;
 }
 
-void Draggable2D::OnDisable() { updatePosition = false; }
+void Draggable2D::OnDisable() {
+    updatePosition = false;
+}
 
 void Draggable2D::Reflect(TypeBuilder<Draggable2D>& t) {
     t.Base<Behaviour>()

@@ -27,11 +27,15 @@ void Subscription::Reset() {
     id_ = 0;
 }
 
-bool Subscription::active() const { return id_ != 0 && !dispatcher_.expired(); }
+bool Subscription::active() const {
+    return id_ != 0 && !dispatcher_.expired();
+}
 
 EventDispatcher::EventDispatcher() : self_(std::make_shared<EventDispatcher*>(this)) {}
 
-EventDispatcher& EventDispatcher::Current() { return Engine::Current().Service<EventDispatcher>(); }
+EventDispatcher& EventDispatcher::Current() {
+    return Engine::Current().Service<EventDispatcher>();
+}
 
 Subscription EventDispatcher::Add(std::type_index type, std::function<void(const void*)> call) {
     int id = nextId_++;

@@ -58,7 +58,8 @@ public:
 
 private:
     friend class EventDispatcher;
-    Subscription(std::weak_ptr<EventDispatcher*> dispatcher, int id) : dispatcher_(std::move(dispatcher)), id_(id) {}
+    Subscription(std::weak_ptr<EventDispatcher*> dispatcher, int id)
+        : dispatcher_(std::move(dispatcher)), id_(id) {}
     std::weak_ptr<EventDispatcher*> dispatcher_;
     int id_ = 0;
 };

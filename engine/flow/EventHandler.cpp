@@ -9,8 +9,12 @@
 
 namespace engine {
 
-Block* EventHandler::parentBlock() const { return parentBlock_.get(); }
-void EventHandler::set_parentBlock(Block* block) { parentBlock_ = block; }
+Block* EventHandler::parentBlock() const {
+    return parentBlock_.get();
+}
+void EventHandler::set_parentBlock(Block* block) {
+    parentBlock_ = block;
+}
 
 bool EventHandler::ExecuteBlock() {
     Block* block = parentBlock_.get();

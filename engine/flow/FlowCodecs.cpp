@@ -38,7 +38,8 @@ JsonValue WriteLiteral(const VariableValue& value) {
 
 void RemapLiteral(VariableValue& value, const RefRemap& remap) {
     if (auto* object = std::get_if<Ref<GameObject>>(&value)) Codec<Ref<GameObject>>::Remap(*object, remap);
-    if (auto* transform = std::get_if<Ref<Transform>>(&value)) Codec<Ref<Transform>>::Remap(*transform, remap);
+    if (auto* transform = std::get_if<Ref<Transform>>(&value))
+        Codec<Ref<Transform>>::Remap(*transform, remap);
 }
 
 }  // namespace
@@ -74,7 +75,9 @@ bool ReadFlowValue(const JsonValue& v, FlowValue& out, ReadContext& c) {
     }
     if (malformed) return false;
     switch (v.type()) {
-        case JsonValue::Type::Bool: out = FlowValue(v.asBool()); return true;
+        case JsonValue::Type::Bool:
+            out = FlowValue(v.asBool());
+            return true;
         case JsonValue::Type::Int:
             if (v.asInt() < INT32_MIN || v.asInt() > INT32_MAX) {
                 c.Error("integer out of range");
@@ -82,8 +85,12 @@ bool ReadFlowValue(const JsonValue& v, FlowValue& out, ReadContext& c) {
             }
             out = FlowValue(static_cast<int>(v.asInt()));
             return true;
-        case JsonValue::Type::Float: out = FlowValue(static_cast<float>(v.asNumber())); return true;
-        case JsonValue::Type::Null: out = FlowValue(Ref<GameObject>()); return true;
+        case JsonValue::Type::Float:
+            out = FlowValue(static_cast<float>(v.asNumber()));
+            return true;
+        case JsonValue::Type::Null:
+            out = FlowValue(Ref<GameObject>());
+            return true;
         case JsonValue::Type::String:
             if (!v.asString().empty() && v.asString()[0] == '@') {
                 out = FlowValue(Ref<GameObject>());
@@ -97,9 +104,12 @@ bool ReadFlowValue(const JsonValue& v, FlowValue& out, ReadContext& c) {
             out = FlowValue(vector);
             return true;
         }
-        case JsonValue::Type::Object: break;
+        case JsonValue::Type::Object:
+            break;
     }
-    c.Error("expected a value (a boolean, number, string, [x, y, z], \"@Path\", null) or {\"variable\": \"Key\"}");
+    c.Error(
+        "expected a value (a boolean, number, string, [x, y, z], \"@Path\", null) or {\"variable\": "
+        "\"Key\"}");
     return false;
 }
 
@@ -109,7 +119,9 @@ JsonValue WriteFlowValue(const FlowValue& value) {
     return WriteLiteral(value.literal);
 }
 
-void RemapFlowValue(FlowValue& value, const RefRemap& remap) { RemapLiteral(value.literal, remap); }
+void RemapFlowValue(FlowValue& value, const RefRemap& remap) {
+    RemapLiteral(value.literal, remap);
+}
 
 bool ReadVariables(const JsonValue& v, VariableSet& out, ReadContext& c) {
     if (!v.isArray()) {
@@ -124,9 +136,11 @@ bool ReadVariables(const JsonValue& v, VariableSet& out, ReadContext& c) {
         const JsonValue& item = items[i];
         const JsonValue* key = item.Find("key");
         const JsonValue* type = item.Find("type");
-        if (!item.isObject() || !key || !key->isString() || key->asString().empty() || !type || !type->isString()) {
-            c.Error("a variable needs \"key\" (its name) and \"type\" (boolean, integer, float, string, vector3, "
-                    "object, transform, animator or sprite)");
+        if (!item.isObject() || !key || !key->isString() || key->asString().empty() || !type ||
+            !type->isString()) {
+            c.Error(
+                "a variable needs \"key\" (its name) and \"type\" (boolean, integer, float, string, vector3, "
+                "object, transform, animator or sprite)");
             ok = false;
             continue;
         }

@@ -28,15 +28,24 @@ void RemapVariables(VariableSet& set, const RefRemap& remap);
 template <typename T>
 std::string DataName() {
     switch (VariableTypeOf<T>()) {
-        case VariableType::Boolean: return "BooleanData";
-        case VariableType::Integer: return "IntegerData";
-        case VariableType::Float: return "FloatData";
-        case VariableType::String: return "StringData";
-        case VariableType::Vector3: return "Vector3Data";
-        case VariableType::GameObject: return "GameObjectData";
-        case VariableType::Transform: return "TransformData";
-        case VariableType::Animator: return "AnimatorData";
-        case VariableType::Sprite: return "SpriteData";
+        case VariableType::Boolean:
+            return "BooleanData";
+        case VariableType::Integer:
+            return "IntegerData";
+        case VariableType::Float:
+            return "FloatData";
+        case VariableType::String:
+            return "StringData";
+        case VariableType::Vector3:
+            return "Vector3Data";
+        case VariableType::GameObject:
+            return "GameObjectData";
+        case VariableType::Transform:
+            return "TransformData";
+        case VariableType::Animator:
+            return "AnimatorData";
+        case VariableType::Sprite:
+            return "SpriteData";
     }
     return "Data";
 }
@@ -63,7 +72,7 @@ struct Codec<VariableData<T>> {
     }
     static void Remap(VariableData<T>& data, const RefRemap& remap) {
         data.Unbind();  // the copy binds to its own flowchart's variables
-        if constexpr (requires(T& t) { Codec<T>::Remap(t, remap); }) Codec<T>::Remap(data.value, remap);
+        if constexpr (requires(T & t) { Codec<T>::Remap(t, remap); }) Codec<T>::Remap(data.value, remap);
     }
 };
 
@@ -71,8 +80,12 @@ template <>
 struct Codec<FlowValue> {
     static constexpr FieldKind kind = FieldKind::Record;
     static std::string Name() { return "value"; }
-    static bool Read(const JsonValue& v, FlowValue& out, ReadContext& c) { return flow_codec::ReadFlowValue(v, out, c); }
-    static JsonValue Write(const FlowValue& value, WriteContext&) { return flow_codec::WriteFlowValue(value); }
+    static bool Read(const JsonValue& v, FlowValue& out, ReadContext& c) {
+        return flow_codec::ReadFlowValue(v, out, c);
+    }
+    static JsonValue Write(const FlowValue& value, WriteContext&) {
+        return flow_codec::WriteFlowValue(value);
+    }
     static void Remap(FlowValue& value, const RefRemap& remap) { flow_codec::RemapFlowValue(value, remap); }
 };
 
@@ -80,7 +93,9 @@ template <>
 struct Codec<VariableSet> {
     static constexpr FieldKind kind = FieldKind::List;
     static std::string Name() { return "list<Variable>"; }
-    static bool Read(const JsonValue& v, VariableSet& out, ReadContext& c) { return flow_codec::ReadVariables(v, out, c); }
+    static bool Read(const JsonValue& v, VariableSet& out, ReadContext& c) {
+        return flow_codec::ReadVariables(v, out, c);
+    }
     static JsonValue Write(const VariableSet& set, WriteContext&) { return flow_codec::WriteVariables(set); }
     static void Remap(VariableSet& set, const RefRemap& remap) { flow_codec::RemapVariables(set, remap); }
 };

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-FlowSettings& FlowSettings::Current() { return Engine::Current().Service<FlowSettings>(); }
+FlowSettings& FlowSettings::Current() {
+    return Engine::Current().Service<FlowSettings>();
+}
 
 float FlowSettings::EffectVolume() const {
     if (!effectVolume_) return 1.0f;

@@ -27,10 +27,10 @@ namespace engine {
 void RegisterFlowTypes() {
     TypeRegistry::RegisterEnum<CallMode>(
         "CallMode", {{"Stop", 0}, {"Continue", 1}, {"WaitUntilFinished", 2}, {"StopThenCall", 3}});
-    TypeRegistry::RegisterEnum<CompareOperator>("CompareOperator",
-                                                {{"==", 0}, {"!=", 1}, {"<", 2}, {">", 3}, {"<=", 4}, {">=", 5}});
-    TypeRegistry::RegisterEnum<SetOperator>("SetOperator",
-                                            {{"=", 0}, {"toggle", 1}, {"+=", 2}, {"-=", 3}, {"*=", 4}, {"/=", 5}});
+    TypeRegistry::RegisterEnum<CompareOperator>(
+        "CompareOperator", {{"==", 0}, {"!=", 1}, {"<", 2}, {">", 3}, {"<=", 4}, {">=", 5}});
+    TypeRegistry::RegisterEnum<SetOperator>(
+        "SetOperator", {{"=", 0}, {"toggle", 1}, {"+=", 2}, {"-=", 3}, {"*=", 4}, {"/=", 5}});
     TypeRegistry::RegisterEnum<TweenCommand::DurationEnum>("DurationEnum", {{"TIME", 0}, {"SPEED", 1}});
 
     TypeRegistry::Register<Flowchart>("Flowchart");

@@ -23,10 +23,11 @@ void Flowchart::ReportMissing(std::string_view key, VariableType type) const {
     const Variable* found = FindVariable(key);
     std::string object = gameObject() ? gameObject()->name() : std::string("?");
     if (found) {
-        Debug::LogWarning(Str("flowchart ", object, ": variable \"", key, "\" is ", WithArticle(found->type()),
-                              ", not ", WithArticle(type)));
+        Debug::LogWarning(Str("flowchart ", object, ": variable \"", key, "\" is ",
+                              WithArticle(found->type()), ", not ", WithArticle(type)));
     } else {
-        Debug::LogWarning(Str("flowchart ", object, " has no ", VariableTypeName(type), " variable \"", key, "\""));
+        Debug::LogWarning(
+            Str("flowchart ", object, " has no ", VariableTypeName(type), " variable \"", key, "\""));
     }
 }
 
@@ -66,8 +67,8 @@ bool Flowchart::ExecuteBlock(std::string_view name) {
 bool Flowchart::ExecuteBlock(Block& block, int commandIndex, std::function<void()> onComplete) {
     if (IsDestroyed() || block.IsDestroyed()) return false;
     if (block.flowchart() != this) {
-        Debug::LogError(Str("flowchart ", gameObject() ? gameObject()->name() : std::string("?"),
-                            ": block '", block.blockName, "' belongs to another flowchart"));
+        Debug::LogError(Str("flowchart ", gameObject() ? gameObject()->name() : std::string("?"), ": block '",
+                            block.blockName, "' belongs to another flowchart"));
         return false;
     }
     return block.Execute(commandIndex, std::move(onComplete));
@@ -93,12 +94,18 @@ void Flowchart::BindAllCommands(bool report) {
     for (Command* command : gameObject()->GetComponents<Command>()) command->BindVariables(report);
 }
 
-void Flowchart::Awake() { BindAllCommands(true); }
+void Flowchart::Awake() {
+    BindAllCommands(true);
+}
 
-void Flowchart::OnDisable() { StopAllBlocks(); }
+void Flowchart::OnDisable() {
+    StopAllBlocks();
+}
 
 void Flowchart::Reflect(TypeBuilder<Flowchart>& t) {
-    t.Base<Behaviour>().Field("description", &Flowchart::description).Field("variables", &Flowchart::variables_);
+    t.Base<Behaviour>()
+        .Field("description", &Flowchart::description)
+        .Field("variables", &Flowchart::variables_);
     AddBlocksField(t);
 }
 

@@ -45,7 +45,8 @@ void ReadComponentFields(Component& component, const TypeInfo& type, const JsonV
         WhereScope words(c, where + ", field \"" + key + "\"");
         auto it = fields.find(key);
         if (it == fields.end() || kInternalFields.contains(key)) {
-            c.Error(it == fields.end() ? type.name + " has no such field" : "is set by the flowchart, not in files");
+            c.Error(it == fields.end() ? type.name + " has no such field"
+                                       : "is set by the flowchart, not in files");
             continue;
         }
         it->second.first->read(it->second.second, item, c);
@@ -53,10 +54,10 @@ void ReadComponentFields(Component& component, const TypeInfo& type, const JsonV
 }
 
 // Makes a component of the named class, which must derive from `base`; null (logged) otherwise.
-Component* MakePart(GameObject& object, const JsonValue& spec, const TypeInfo& base, const char* what,
+Component* MakePart(GameObject& object, const JsonValue& part, const TypeInfo& base, const char* what,
                     ReadContext& c, const std::string& where, const TypeInfo** madeType) {
-    const JsonValue* typeName = spec.Find("type");
-    if (!spec.isObject() || !typeName || !typeName->isString()) {
+    const JsonValue* typeName = part.Find("type");
+    if (!part.isObject() || !typeName || !typeName->isString()) {
         WhereScope words(c, where);
         c.Error(std::string("a ") + what + " needs \"type\": the name of its class");
         return nullptr;
@@ -73,14 +74,15 @@ Component* MakePart(GameObject& object, const JsonValue& spec, const TypeInfo& b
     return object.AddComponentInstance(type->createComponent());
 }
 
-void ReadBlock(Flowchart& flowchart, const JsonValue& spec, std::set<std::string, std::less<>>& names,
+void ReadBlock(Flowchart& flowchart, const JsonValue& part, std::set<std::string, std::less<>>& names,
                size_t position, ReadContext& c) {
     GameObject& object = *flowchart.gameObject();
-    if (!spec.isObject()) {
-        c.Error(std::string("a block is an object with \"name\", \"handler\" and \"commands\", got ") + spec.typeName());
+    if (!part.isObject()) {
+        c.Error(std::string("a block is an object with \"name\", \"handler\" and \"commands\", got ") +
+                part.typeName());
         return;
     }
-    const JsonValue* name = spec.Find("name");
+    const JsonValue* name = part.Find("name");
     std::string blockName;
     if (!name || !name->isString() || name->asString().empty()) {
         WhereScope words(c, Str("block ", position));
@@ -100,7 +102,7 @@ void ReadBlock(Flowchart& flowchart, const JsonValue& spec, std::set<std::string
 
     static const TypeInfo* commandBase = TypeRegistry::Find<Command>();
     static const TypeInfo* handlerBase = TypeRegistry::Find<EventHandler>();
-    for (const auto& [key, value] : spec.asObject()) {
+    for (const auto& [key, value] : part.asObject()) {
         ReadContext::Scope scope(c, key);
         if (key == "name") continue;
         if (key == "description") {
@@ -131,8 +133,8 @@ void ReadBlock(Flowchart& flowchart, const JsonValue& spec, std::set<std::string
                 ReadContext::Scope item(c, i);
                 std::string commandWhere = Str(where, ", command ", block->commandCount());
                 const TypeInfo* type = nullptr;
-                auto* command =
-                    static_cast<Command*>(MakePart(object, items[i], *commandBase, "command", c, commandWhere, &type));
+                auto* command = static_cast<Command*>(
+                    MakePart(object, items[i], *commandBase, "command", c, commandWhere, &type));
                 if (!command) continue;
                 block->AppendCommand(command);
                 ReadComponentFields(*command, *type, items[i], c, commandWhere + " (" + type->name + ")");
@@ -204,7 +206,9 @@ void AddBlocksField(TypeBuilder<Flowchart>& t) {
     field.read = [](void* object, const JsonValue& value, ReadContext& c) {
         return ReadBlocks(*static_cast<Flowchart*>(object), value, c);
     };
-    field.write = [](const void* object, WriteContext&) { return WriteBlocks(*static_cast<const Flowchart*>(object)); };
+    field.write = [](const void* object, WriteContext&) {
+        return WriteBlocks(*static_cast<const Flowchart*>(object));
+    };
     t.info().fields.push_back(std::move(field));
 }
 

@@ -46,9 +46,15 @@ AudioSource* MusicManager::Source(int index) const {
     return index < static_cast<int>(sources.size()) ? sources[static_cast<size_t>(index)] : nullptr;
 }
 
-AudioSource* MusicManager::musicSource() const { return Source(0); }
-AudioSource* MusicManager::ambianceSource() const { return Source(1); }
-AudioSource* MusicManager::effectSource() const { return Source(2); }
+AudioSource* MusicManager::musicSource() const {
+    return Source(0);
+}
+AudioSource* MusicManager::ambianceSource() const {
+    return Source(1);
+}
+AudioSource* MusicManager::effectSource() const {
+    return Source(2);
+}
 
 void MusicManager::PlayMusic(const std::shared_ptr<AudioClip>& clip, bool loop) {
     AudioSource* music = musicSource();

@@ -53,15 +53,24 @@ std::optional<VariableType> ParseVariableType(std::string_view name) {
 
 VariableValue DefaultValue(VariableType type) {
     switch (type) {
-        case VariableType::Boolean: return false;
-        case VariableType::Integer: return 0;
-        case VariableType::Float: return 0.0f;
-        case VariableType::String: return std::string();
-        case VariableType::Vector3: return Vec3{};
-        case VariableType::GameObject: return Ref<GameObject>();
-        case VariableType::Transform: return Ref<Transform>();
-        case VariableType::Animator: return Ref<Animator>();
-        case VariableType::Sprite: return std::shared_ptr<Sprite>();
+        case VariableType::Boolean:
+            return false;
+        case VariableType::Integer:
+            return 0;
+        case VariableType::Float:
+            return 0.0f;
+        case VariableType::String:
+            return std::string();
+        case VariableType::Vector3:
+            return Vec3{};
+        case VariableType::GameObject:
+            return Ref<GameObject>();
+        case VariableType::Transform:
+            return Ref<Transform>();
+        case VariableType::Animator:
+            return Ref<Animator>();
+        case VariableType::Sprite:
+            return std::shared_ptr<Sprite>();
     }
     return false;
 }
@@ -87,7 +96,8 @@ std::string DescribeValue(const VariableValue& value) {
             } else if constexpr (std::is_same_v<V, std::string>) {
                 return "\"" + v + "\"";
             } else if constexpr (std::is_same_v<V, Vec3>) {
-                return "(" + FormatShortest(v.x) + ", " + FormatShortest(v.y) + ", " + FormatShortest(v.z) + ")";
+                return "(" + FormatShortest(v.x) + ", " + FormatShortest(v.y) + ", " + FormatShortest(v.z) +
+                       ")";
             } else if constexpr (std::is_same_v<V, std::shared_ptr<Sprite>>) {
                 return v ? v->name() : "None";
             } else if constexpr (std::is_same_v<V, Ref<Animator>>) {
@@ -191,8 +201,8 @@ bool FlowValue::Resolve(const VariableSet& variables, VariableType wanted, Varia
     }
     if (CoerceValue(*source, wanted, out)) return true;
     if (problem) {
-        *problem = WithArticle(TypeOfValue(*source)) + " value (" + Describe() +
-                   ") does not fit " + WithArticle(wanted) + " variable";
+        *problem = WithArticle(TypeOfValue(*source)) + " value (" + Describe() + ") does not fit " +
+                   WithArticle(wanted) + " variable";
     }
     return false;
 }

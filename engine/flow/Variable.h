@@ -30,16 +30,26 @@ using VariableValue = std::variant<bool, int, float, std::string, Vec3, Ref<Game
 // The kind that holds values of C++ type T (VariableTypeOf<float> is Float).
 template <typename T>
 constexpr VariableType VariableTypeOf() {
-    if constexpr (std::is_same_v<T, bool>) return VariableType::Boolean;
-    else if constexpr (std::is_same_v<T, int>) return VariableType::Integer;
-    else if constexpr (std::is_same_v<T, float>) return VariableType::Float;
-    else if constexpr (std::is_same_v<T, std::string>) return VariableType::String;
-    else if constexpr (std::is_same_v<T, Vec3>) return VariableType::Vector3;
-    else if constexpr (std::is_same_v<T, Ref<GameObject>>) return VariableType::GameObject;
-    else if constexpr (std::is_same_v<T, Ref<Transform>>) return VariableType::Transform;
-    else if constexpr (std::is_same_v<T, Ref<Animator>>) return VariableType::Animator;
-    else if constexpr (std::is_same_v<T, std::shared_ptr<Sprite>>) return VariableType::Sprite;
-    else static_assert(!sizeof(T), "not a type flowchart variables hold");
+    if constexpr (std::is_same_v<T, bool>)
+        return VariableType::Boolean;
+    else if constexpr (std::is_same_v<T, int>)
+        return VariableType::Integer;
+    else if constexpr (std::is_same_v<T, float>)
+        return VariableType::Float;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return VariableType::String;
+    else if constexpr (std::is_same_v<T, Vec3>)
+        return VariableType::Vector3;
+    else if constexpr (std::is_same_v<T, Ref<GameObject>>)
+        return VariableType::GameObject;
+    else if constexpr (std::is_same_v<T, Ref<Transform>>)
+        return VariableType::Transform;
+    else if constexpr (std::is_same_v<T, Ref<Animator>>)
+        return VariableType::Animator;
+    else if constexpr (std::is_same_v<T, std::shared_ptr<Sprite>>)
+        return VariableType::Sprite;
+    else
+        static_assert(!sizeof(T), "not a type flowchart variables hold");
 }
 
 // "boolean", "integer", "float", "string", "vector3", "object", "transform", "animator", "sprite".
@@ -48,7 +58,9 @@ const char* VariableTypeName(VariableType type);
 std::string WithArticle(VariableType type);
 std::optional<VariableType> ParseVariableType(std::string_view name);
 VariableValue DefaultValue(VariableType type);
-inline VariableType TypeOfValue(const VariableValue& value) { return static_cast<VariableType>(value.index()); }
+inline VariableType TypeOfValue(const VariableValue& value) {
+    return static_cast<VariableType>(value.index());
+}
 
 // For summaries and the inspector: true, 3, 1.5, "text", (1, 2, 3), an object's name or None.
 std::string DescribeValue(const VariableValue& value);
@@ -161,7 +173,8 @@ struct FlowValue {
 
     // The value for a variable of kind `wanted`, read from `variables` when it names one; false with
     // the reason in `problem` when it is missing or cannot be converted.
-    bool Resolve(const VariableSet& variables, VariableType wanted, VariableValue* out, std::string* problem) const;
+    bool Resolve(const VariableSet& variables, VariableType wanted, VariableValue* out,
+                 std::string* problem) const;
     // The variable's key, or the literal as DescribeValue gives it.
     std::string Describe() const;
 };

@@ -43,12 +43,20 @@ void CallBlock::OnEnter() {
 std::string CallBlock::GetSummary() const {
     if (block.empty()) return "Error: No target block selected";
     std::string summary = block;
-    if (targetFlowchart && targetFlowchart->gameObject()) summary += " in " + targetFlowchart->gameObject()->name();
+    if (targetFlowchart && targetFlowchart->gameObject())
+        summary += " in " + targetFlowchart->gameObject()->name();
     switch (callMode) {
-        case CallMode::Stop: break;
-        case CallMode::Continue: summary += " (continue)"; break;
-        case CallMode::WaitUntilFinished: summary += " (wait until finished)"; break;
-        case CallMode::StopThenCall: summary += " (stop, then call)"; break;
+        case CallMode::Stop:
+            break;
+        case CallMode::Continue:
+            summary += " (continue)";
+            break;
+        case CallMode::WaitUntilFinished:
+            summary += " (wait until finished)";
+            break;
+        case CallMode::StopThenCall:
+            summary += " (stop, then call)";
+            break;
     }
     return summary;
 }
@@ -59,7 +67,8 @@ void CallBlock::Reflect(TypeBuilder<CallBlock>& t) {
         .Field("block", &CallBlock::block)
         .Field("startIndex", &CallBlock::startIndex)
         .Field("callMode", &CallBlock::callMode);
-    CommandInfo(t, "Flow", "Call", "Starts another block by name, then stops, goes on, or waits for it to end.");
+    CommandInfo(t, "Flow", "Call",
+                "Starts another block by name, then stops, goes on, or waits for it to end.");
     FieldTip(t, "targetFlowchart", "Flowchart of the block; none for this one");
     FieldTip(t, "block", "Name of the block to start");
     FieldTip(t, "startIndex", "Index of the command to start at");

@@ -12,12 +12,18 @@ namespace {
 template <typename N>
 bool CompareNumbers(N a, N b, CompareOperator op) {
     switch (op) {
-        case CompareOperator::Equals: return a == b;
-        case CompareOperator::NotEquals: return a != b;
-        case CompareOperator::LessThan: return a < b;
-        case CompareOperator::GreaterThan: return a > b;
-        case CompareOperator::LessThanOrEquals: return a <= b;
-        case CompareOperator::GreaterThanOrEquals: return a >= b;
+        case CompareOperator::Equals:
+            return a == b;
+        case CompareOperator::NotEquals:
+            return a != b;
+        case CompareOperator::LessThan:
+            return a < b;
+        case CompareOperator::GreaterThan:
+            return a > b;
+        case CompareOperator::LessThanOrEquals:
+            return a <= b;
+        case CompareOperator::GreaterThanOrEquals:
+            return a >= b;
     }
     return false;
 }
@@ -26,12 +32,18 @@ bool CompareNumbers(N a, N b, CompareOperator op) {
 
 const char* CompareSymbol(CompareOperator op) {
     switch (op) {
-        case CompareOperator::Equals: return "==";
-        case CompareOperator::NotEquals: return "!=";
-        case CompareOperator::LessThan: return "<";
-        case CompareOperator::GreaterThan: return ">";
-        case CompareOperator::LessThanOrEquals: return "<=";
-        case CompareOperator::GreaterThanOrEquals: return ">=";
+        case CompareOperator::Equals:
+            return "==";
+        case CompareOperator::NotEquals:
+            return "!=";
+        case CompareOperator::LessThan:
+            return "<";
+        case CompareOperator::GreaterThan:
+            return ">";
+        case CompareOperator::LessThanOrEquals:
+            return "<=";
+        case CompareOperator::GreaterThanOrEquals:
+            return ">=";
     }
     return "?";
 }
@@ -51,9 +63,11 @@ bool Condition::Evaluate() {
     }
     const VariableValue& mine = subject->value();
     if (const int* i = std::get_if<int>(&mine)) return CompareNumbers(*i, std::get<int>(other), compare);
-    if (const float* f = std::get_if<float>(&mine)) return CompareNumbers(*f, std::get<float>(other), compare);
+    if (const float* f = std::get_if<float>(&mine))
+        return CompareNumbers(*f, std::get<float>(other), compare);
     if (compare != CompareOperator::Equals && compare != CompareOperator::NotEquals) {
-        Debug::LogError(Str(Where(), ": ", WithArticle(subject->type()), " variable is only compared with == or !="));
+        Debug::LogError(
+            Str(Where(), ": ", WithArticle(subject->type()), " variable is only compared with == or !="));
         return false;
     }
     return (mine == other) == (compare == CompareOperator::Equals);
@@ -88,7 +102,8 @@ void Condition::Reflect(TypeBuilder<Condition>& t) {
 
 void If::Reflect(TypeBuilder<If>& t) {
     t.Base<Condition>();
-    CommandInfo(t, "Flow", "If", "Runs the commands up to the next Else If, Else or End when the comparison holds.");
+    CommandInfo(t, "Flow", "If",
+                "Runs the commands up to the next Else If, Else or End when the comparison holds.");
 }
 
 void ElseIf::OnEnter() {
@@ -103,9 +118,10 @@ void ElseIf::OnEnter() {
 
 void ElseIf::Reflect(TypeBuilder<ElseIf>& t) {
     t.Base<Condition>();
-    CommandInfo(t, "Flow", "Else If",
-                "Runs the commands up to the next Else If, Else or End when no branch above ran and the comparison "
-                "holds.");
+    CommandInfo(
+        t, "Flow", "Else If",
+        "Runs the commands up to the next Else If, Else or End when no branch above ran and the comparison "
+        "holds.");
 }
 
 void Else::OnEnter() {

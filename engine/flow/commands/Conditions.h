@@ -12,7 +12,14 @@
 
 namespace engine {
 
-enum class CompareOperator { Equals, NotEquals, LessThan, GreaterThan, LessThanOrEquals, GreaterThanOrEquals };
+enum class CompareOperator {
+    Equals,
+    NotEquals,
+    LessThan,
+    GreaterThan,
+    LessThanOrEquals,
+    GreaterThanOrEquals
+};
 const char* CompareSymbol(CompareOperator op);
 
 class Condition : public Command {

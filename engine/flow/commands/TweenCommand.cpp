@@ -42,8 +42,8 @@ std::string TweenCommand::GetSummary() const {
     GameObject* target = _targetObject.Get().get();
     if (!target && byName.empty()) return "Error: No target object selected";
     std::string text = !byName.empty() ? byName : target->name();
-    return text + " over " + FormatShortest(_duration.Get()) + " seconds IsWait: " +
-           (waitUntilFinished ? "True" : "False");
+    return text + " over " + FormatShortest(_duration.Get()) +
+           " seconds IsWait: " + (waitUntilFinished ? "True" : "False");
 }
 
 void TweenCommand::Reflect(TypeBuilder<TweenCommand>& t) {
@@ -65,14 +65,16 @@ void TweenCommand::Reflect(TypeBuilder<TweenCommand>& t) {
     FieldTip(t, "_duration", "The time in seconds (or the speed) of the tween");
     FieldTip(t, "easeType", "The shape of the easing curve applied to the animation");
     FieldTip(t, "loopType", "The type of loop to apply once the animation has completed");
-    FieldTip(t, "stopPreviousTweens", "Stop any previously added tweens on this object before adding this one");
+    FieldTip(t, "stopPreviousTweens",
+             "Stop any previously added tweens on this object before adding this one");
     FieldTip(t, "waitUntilFinished", "Wait until the tween has finished before executing the next command");
 }
 
 void MoveTo::DoTween() {
     GameObject* target = _targetObject.Get().get();
     Vec3 destination = _toPosition.Get();
-    if (Transform* to = _toTransform.Get().get()) destination = isLocal ? to->localPosition() : to->position();
+    if (Transform* to = _toTransform.Get().get())
+        destination = isLocal ? to->localPosition() : to->position();
     Tween::MoveTo(target, destination, Options().Local(isLocal));
 }
 
@@ -81,16 +83,20 @@ void MoveTo::Reflect(TypeBuilder<MoveTo>& t) {
         .Field("_toTransform", &MoveTo::_toTransform)
         .Field("_toPosition", &MoveTo::_toPosition)
         .Field("isLocal", &MoveTo::isLocal);
-    CommandInfo(t, "Tween", "Move To",
-                "Moves a game object to a specified position over time. The position can be defined by a transform "
-                "in another object (using To Transform) or by setting an absolute position (using To Position, if "
-                "To Transform is set to None).");
+    CommandInfo(
+        t, "Tween", "Move To",
+        "Moves a game object to a specified position over time. The position can be defined by a transform "
+        "in another object (using To Transform) or by setting an absolute position (using To Position, if "
+        "To Transform is set to None).");
     FieldTip(t, "_toTransform", "Target transform that the GameObject will move to");
-    FieldTip(t, "_toPosition", "Target world position that the GameObject will move to, if no From Transform is set");
+    FieldTip(t, "_toPosition",
+             "Target world position that the GameObject will move to, if no From Transform is set");
     FieldTip(t, "isLocal", "Whether to animate in world space or relative to the parent");
 }
 
-void ScaleTo::DoTween() { Tween::ScaleTo(_targetObject.Get().get(), _toScale.Get(), Options()); }
+void ScaleTo::DoTween() {
+    Tween::ScaleTo(_targetObject.Get().get(), _toScale.Get(), Options());
+}
 
 void ScaleTo::Reflect(TypeBuilder<ScaleTo>& t) {
     t.Base<TweenCommand>().Field("_toScale", &ScaleTo::_toScale);

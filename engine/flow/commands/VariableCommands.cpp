@@ -11,12 +11,18 @@ namespace engine {
 
 const char* SetSymbol(SetOperator op) {
     switch (op) {
-        case SetOperator::Assign: return "=";
-        case SetOperator::Toggle: return "toggle";
-        case SetOperator::Add: return "+=";
-        case SetOperator::Subtract: return "-=";
-        case SetOperator::Multiply: return "*=";
-        case SetOperator::Divide: return "/=";
+        case SetOperator::Assign:
+            return "=";
+        case SetOperator::Toggle:
+            return "toggle";
+        case SetOperator::Add:
+            return "+=";
+        case SetOperator::Subtract:
+            return "-=";
+        case SetOperator::Multiply:
+            return "*=";
+        case SetOperator::Divide:
+            return "/=";
     }
     return "?";
 }
@@ -39,8 +45,8 @@ bool SetVariable::Apply(Variable& target) {
             *b = !*b;
             return true;
         }
-        Debug::LogError(Str(Where(), ": only a boolean can be toggled; ", variable, " is ",
-                            WithArticle(target.type())));
+        Debug::LogError(
+            Str(Where(), ": only a boolean can be toggled; ", variable, " is ", WithArticle(target.type())));
         return false;
     }
     VariableValue operand;
@@ -55,9 +61,15 @@ bool SetVariable::Apply(Variable& target) {
     }
     auto arithmetic = [&](auto& a, auto b) -> bool {
         switch (operation) {
-            case SetOperator::Add: a += b; return true;
-            case SetOperator::Subtract: a -= b; return true;
-            case SetOperator::Multiply: a *= b; return true;
+            case SetOperator::Add:
+                a += b;
+                return true;
+            case SetOperator::Subtract:
+                a -= b;
+                return true;
+            case SetOperator::Multiply:
+                a *= b;
+                return true;
             case SetOperator::Divide:
                 if (b == 0) {
                     Debug::LogError(Str(Where(), ": ", variable, " not divided by zero"));
@@ -65,7 +77,8 @@ bool SetVariable::Apply(Variable& target) {
                 }
                 a /= b;
                 return true;
-            default: return false;
+            default:
+                return false;
         }
     };
     if (int* i = std::get_if<int>(&held)) return arithmetic(*i, std::get<int>(operand));
@@ -82,8 +95,8 @@ bool SetVariable::Apply(Variable& target) {
         *s += std::get<std::string>(operand);
         return true;
     }
-    Debug::LogError(Str(Where(), ": ", SetSymbol(operation), " does not apply to the ", VariableTypeName(target.type()),
-                        " variable ", variable));
+    Debug::LogError(Str(Where(), ": ", SetSymbol(operation), " does not apply to the ",
+                        VariableTypeName(target.type()), " variable ", variable));
     return false;
 }
 
@@ -98,9 +111,10 @@ void SetVariable::Reflect(TypeBuilder<SetVariable>& t) {
         .Field("variable", &SetVariable::variable)
         .Field("operation", &SetVariable::operation)
         .Field("value", &SetVariable::value);
-    CommandInfo(t, "Variable", "Set Variable",
-                "Changes a variable: assigns a value, adds, subtracts, multiplies or divides by one, or toggles a "
-                "boolean. The value is a literal or another variable.");
+    CommandInfo(
+        t, "Variable", "Set Variable",
+        "Changes a variable: assigns a value, adds, subtracts, multiplies or divides by one, or toggles a "
+        "boolean. The value is a literal or another variable.");
     FieldTip(t, "variable", "Key of the variable to change");
     FieldTip(t, "operation", "=, toggle, +=, -=, *= or /=");
     FieldTip(t, "value", "A literal, or {\"variable\": key} for another variable's value");
@@ -110,7 +124,8 @@ void SaveVariable::OnEnter() {
     Flowchart* flowchart = GetFlowchart();
     const Variable* source = flowchart ? flowchart->FindVariable(variable) : nullptr;
     if (key.empty() || !source) {
-        Debug::LogError(Str(Where(), ": ", key.empty() ? "no key to save under" : "no variable \"" + variable + "\""));
+        Debug::LogError(
+            Str(Where(), ": ", key.empty() ? "no key to save under" : "no variable \"" + variable + "\""));
         Continue();
         return;
     }
@@ -138,9 +153,10 @@ std::string SaveVariable::GetSummary() const {
 
 void SaveVariable::Reflect(TypeBuilder<SaveVariable>& t) {
     t.Base<Command>().Field("key", &SaveVariable::key).Field("variable", &SaveVariable::variable);
-    CommandInfo(t, "Variable", "Save Variable",
-                "Keeps a boolean, integer, float or string variable in the player's prefs under a key, for a Load "
-                "Variable in a later session.");
+    CommandInfo(
+        t, "Variable", "Save Variable",
+        "Keeps a boolean, integer, float or string variable in the player's prefs under a key, for a Load "
+        "Variable in a later session.");
     FieldTip(t, "key", "Key in the prefs (the save profile and \"_\" go before it)");
     FieldTip(t, "variable", "Key of the variable to save");
 }
@@ -149,7 +165,8 @@ void LoadVariable::OnEnter() {
     Flowchart* flowchart = GetFlowchart();
     Variable* target = flowchart ? flowchart->FindVariable(variable) : nullptr;
     if (key.empty() || !target) {
-        Debug::LogError(Str(Where(), ": ", key.empty() ? "no key to load from" : "no variable \"" + variable + "\""));
+        Debug::LogError(
+            Str(Where(), ": ", key.empty() ? "no key to load from" : "no variable \"" + variable + "\""));
         Continue();
         return;
     }
@@ -179,9 +196,10 @@ std::string LoadVariable::GetSummary() const {
 
 void LoadVariable::Reflect(TypeBuilder<LoadVariable>& t) {
     t.Base<Command>().Field("key", &LoadVariable::key).Field("variable", &LoadVariable::variable);
-    CommandInfo(t, "Variable", "Load Variable",
-                "Reads a value kept by Save Variable into a variable; a key never saved leaves the variable as it "
-                "is.");
+    CommandInfo(
+        t, "Variable", "Load Variable",
+        "Reads a value kept by Save Variable into a variable; a key never saved leaves the variable as it "
+        "is.");
     FieldTip(t, "key", "Key in the prefs (the save profile and \"_\" go before it)");
     FieldTip(t, "variable", "Key of the variable to fill");
 }

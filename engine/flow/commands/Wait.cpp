@@ -17,7 +17,9 @@ void Wait::OnEnter() {
     if (StartRoutine(WaitThenContinue(_duration.Get())) == 0 && !gameObject()->activeInHierarchy()) return;
 }
 
-std::string Wait::GetSummary() const { return _duration.Describe() + " seconds"; }
+std::string Wait::GetSummary() const {
+    return _duration.Describe() + " seconds";
+}
 
 void Wait::Reflect(TypeBuilder<Wait>& t) {
     t.Base<Command>().Field("_duration", &Wait::_duration);

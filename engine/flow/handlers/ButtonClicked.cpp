@@ -60,7 +60,9 @@ std::string ButtonClicked::GetSummary() const {
 }
 
 void ButtonClicked::Reflect(TypeBuilder<ButtonClicked>& t) {
-    t.Base<EventHandler>().Field("targetButton", &ButtonClicked::targetButton).Field("clip", &ButtonClicked::clip);
+    t.Base<EventHandler>()
+        .Field("targetButton", &ButtonClicked::targetButton)
+        .Field("clip", &ButtonClicked::clip);
     CommandInfo(t, "UI", "Button Clicked",
                 "The block will execute when the user clicks on the target UI button object.");
     FieldTip(t, "targetButton", "Button object to monitor for clicks");

@@ -59,11 +59,13 @@ void DragCompleted::UnregisterFromDraggable() {
 }
 
 void DragCompleted::OnDragEntered(Draggable2D* draggable, Collider2D* collider) {
-    if (targetObject && draggable == draggableObject.get() && collider == targetObject.get()) overTarget = true;
+    if (targetObject && draggable == draggableObject.get() && collider == targetObject.get())
+        overTarget = true;
 }
 
 void DragCompleted::OnDragExited(Draggable2D* draggable, Collider2D* collider) {
-    if (targetObject && draggable == draggableObject.get() && collider == targetObject.get()) overTarget = false;
+    if (targetObject && draggable == draggableObject.get() && collider == targetObject.get())
+        overTarget = false;
 }
 
 void DragCompleted::OnDragCompleted(Draggable2D* draggable) {
@@ -87,7 +89,8 @@ void DragCompleted::Reflect(TypeBuilder<DragCompleted>& t) {
         .Field("DraggableObjectName", &DragCompleted::DraggableObjectName)
         .Field("targetObject", &DragCompleted::targetObject)
         .Field("overTarget", &DragCompleted::overTarget);
-    CommandInfo(t, "Sprite", "Drag Completed", "Starts the block when the draggable object is dropped on the target.");
+    CommandInfo(t, "Sprite", "Drag Completed",
+                "Starts the block when the draggable object is dropped on the target.");
 }
 
 }  // namespace engine

@@ -55,7 +55,8 @@ std::string DragCancelled::GetSummary() const {
 
 void DragCancelled::Reflect(TypeBuilder<DragCancelled>& t) {
     t.Base<EventHandler>().Field("draggableObject", &DragCancelled::draggableObject);
-    CommandInfo(t, "Sprite", "Drag Cancelled", "Starts the block when the object is let go anywhere but on a target.");
+    CommandInfo(t, "Sprite", "Drag Cancelled",
+                "Starts the block when the object is let go anywhere but on a target.");
 }
 
 void DragEntered::OnEnable() {
@@ -67,13 +68,16 @@ void DragEntered::OnDragEntered(Draggable2D* draggable, Collider2D* collider) {
     if (draggable == draggableObject.get() && collider == targetObject.get() && collider) ExecuteBlock();
 }
 
-std::string DragEntered::GetSummary() const { return PairSummary(draggableObject.get(), targetObject.get()); }
+std::string DragEntered::GetSummary() const {
+    return PairSummary(draggableObject.get(), targetObject.get());
+}
 
 void DragEntered::Reflect(TypeBuilder<DragEntered>& t) {
     t.Base<EventHandler>()
         .Field("draggableObject", &DragEntered::draggableObject)
         .Field("targetObject", &DragEntered::targetObject);
-    CommandInfo(t, "Sprite", "Drag Entered", "Starts the block when the dragged object comes over the target.");
+    CommandInfo(t, "Sprite", "Drag Entered",
+                "Starts the block when the dragged object comes over the target.");
 }
 
 void DragExited::OnEnable() {
@@ -85,7 +89,9 @@ void DragExited::OnDragExited(Draggable2D* draggable, Collider2D* collider) {
     if (draggable == draggableObject.get() && collider == targetObject.get() && collider) ExecuteBlock();
 }
 
-std::string DragExited::GetSummary() const { return PairSummary(draggableObject.get(), targetObject.get()); }
+std::string DragExited::GetSummary() const {
+    return PairSummary(draggableObject.get(), targetObject.get());
+}
 
 void DragExited::Reflect(TypeBuilder<DragExited>& t) {
     t.Base<EventHandler>()

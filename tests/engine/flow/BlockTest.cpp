@@ -40,17 +40,28 @@ TEST(Block, JumpsStopsAndHolds) {
         {"a jump forward skips",
          R"({"type": "Mark", "mark": "a", "jumpTo": 2}, {"type": "Mark", "mark": "skipped"},
             {"type": "Mark", "mark": "c"})",
-         {"a", "c"}, false},
+         {"a", "c"},
+         false},
         {"a jump past the end ends the block",
-         R"({"type": "Mark", "mark": "a", "jumpTo": 9}, {"type": "Mark", "mark": "b"})", {"a"}, false},
+         R"({"type": "Mark", "mark": "a", "jumpTo": 9}, {"type": "Mark", "mark": "b"})",
+         {"a"},
+         false},
         {"stop ends the block",
-         R"({"type": "Mark", "mark": "a"}, {"type": "Stop"}, {"type": "Mark", "mark": "b"})", {"a"}, false},
+         R"({"type": "Mark", "mark": "a"}, {"type": "Stop"}, {"type": "Mark", "mark": "b"})",
+         {"a"},
+         false},
         {"a disabled command is skipped",
-         R"({"type": "Mark", "mark": "a", "enabled": false}, {"type": "Mark", "mark": "b"})", {"b"}, false},
+         R"({"type": "Mark", "mark": "a", "enabled": false}, {"type": "Mark", "mark": "b"})",
+         {"b"},
+         false},
         {"a command that does not continue holds the block",
-         R"({"type": "Mark", "mark": "a", "hold": true}, {"type": "Mark", "mark": "b"})", {"a"}, true},
+         R"({"type": "Mark", "mark": "a", "hold": true}, {"type": "Mark", "mark": "b"})",
+         {"a"},
+         true},
         {"a command that throws holds the block",
-         R"({"type": "Mark", "mark": "a", "fail": true}, {"type": "Mark", "mark": "b"})", {"a"}, true},
+         R"({"type": "Mark", "mark": "a", "fail": true}, {"type": "Mark", "mark": "b"})",
+         {"a"},
+         true},
     };
     for (const Case& c : cases) {
         FlowWorld world(std::string(R"("blocks": [{"name": "Main", "commands": [)") + c.commands + "]}]");
@@ -58,13 +69,15 @@ TEST(Block, JumpsStopsAndHolds) {
         world.Step(3);
         EXPECT_EQ(Mark::Seen(), c.expected) << c.name;
         EXPECT_EQ(world.flowchart->FindBlock("Main")->IsExecuting(), c.stillExecuting) << c.name;
-        EXPECT_EQ(world.log().Contains("broken command a", LogLevel::Error), std::string(c.name).find("throws") != std::string::npos)
+        EXPECT_EQ(world.log().Contains("broken command a", LogLevel::Error),
+                  std::string(c.name).find("throws") != std::string::npos)
             << c.name;
     }
 }
 
 TEST(Block, AnEndlessJumpLoopIsStoppedAndLogged) {
-    FlowWorld world(R"("blocks": [{"name": "Loop", "commands": [{"type": "Mark", "mark": "x", "jumpTo": 0}]}])");
+    FlowWorld world(
+        R"("blocks": [{"name": "Loop", "commands": [{"type": "Mark", "mark": "x", "jumpTo": 0}]}])");
     EXPECT_TRUE(world.flowchart->ExecuteBlock("Loop"));
     EXPECT_FALSE(world.flowchart->FindBlock("Loop")->IsExecuting());
     EXPECT_TRUE(world.log().Contains("an endless loop", LogLevel::Error));

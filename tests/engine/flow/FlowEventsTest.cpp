@@ -104,7 +104,7 @@ TEST(FlowEvents, ADropOnTheTargetRaisesStartedEnteredCompletedAndReturnsWithEase
 
     // Back to where the drag started in returnDuration (1 s), fast at first: ease-out-expo is at
     // 1 - 2^-2 = 0.75 of the way after a fifth of the time.
-    Vec3 dropped{2, -2, 0};  // the lock, where the pointer let go
+    Vec3 dropped{2, -2, 0};                                // the lock, where the pointer let go
     EXPECT_LT(key->transform()->position().x, dropped.x);  // on its way back from the release frame on
     room.StepSeconds(0.2);
     float progress = (key->transform()->position().x - dropped.x) / (start.x - dropped.x);

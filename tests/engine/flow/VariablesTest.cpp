@@ -71,8 +71,8 @@ TEST(Variables, IfElseIfElseBranchesNestAndCompareWithLiterals) {
         bool open;
         const char* expected;
     };
-    const Case cases[] = {{0, true, "zero"},      {1, true, "one"},        {2, true, "two open"},
-                          {2, false, "two shut"}, {3, false, "many"},      {-4, true, "one"}};
+    const Case cases[] = {{0, true, "zero"},      {1, true, "one"},   {2, true, "two open"},
+                          {2, false, "two shut"}, {3, false, "many"}, {-4, true, "one"}};
     for (const Case& c : cases) {
         FlowWorld world(std::string(kVariables) + blocks, R"({"name": "Door"})");
         world.flowchart->SetIntegerVariable("Tries", c.tries);
