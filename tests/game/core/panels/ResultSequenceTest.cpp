@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"Loss", "lose-fail-ani", false, "yxsb_gameover_en", false, false, "lose"},
                       // A string short of its parts still shows and records the win.
                       ResultCase{"WinWithoutPicture", "win", false, "yxcg_clear_en", true, true, "win"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ResultPanel, FirstWinMarksThePassAndUnlocksOnlyTheNextDay) {
     ScreensWorld w;
