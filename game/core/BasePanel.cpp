@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/GameFacade.h"
 
 namespace {
 constexpr std::string_view kButtonClip = "Audios/anniu_duang";
@@ -17,6 +18,10 @@ void BasePanel::Start() {
     if (!ButtonClip) {
         ButtonClip = std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", kButtonClip));
     }
+}
+
+void BasePanel::PlayBtAudioSound() {
+    if (GameFacade* facade = GameFacade::Instance()) facade->PlaySoundEffect(ButtonClip);
 }
 
 engine::CanvasGroup* BasePanel::OwnCanvasGroup(engine::Ref<engine::CanvasGroup>& cached) {

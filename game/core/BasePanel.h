@@ -28,6 +28,8 @@ protected:
     // Loads the button sound "Audios/anniu_duang" when the scene set none. Panels that override
     // Start call this first.
     void Start() override;
+    // The button sound, once, as a sound effect at the data flowchart's "Volume".
+    void PlayBtAudioSound();
 
     // The sound of the panel's buttons; may be set in the scene.
     std::shared_ptr<engine::AudioClip> ButtonClip;

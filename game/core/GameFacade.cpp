@@ -62,7 +62,22 @@ void GameFacade::Reflect(engine::TypeBuilder<GameFacade>& type) {
         .Field("BgAC", &GameFacade::BgAC)
         .Field("isLose", &GameFacade::isLose)
         .Field("firstLoadLevel", &GameFacade::firstLoadLevel)
-        .Field("lastLevelId", &GameFacade::lastLevelId);
+        .Field("lastLevelId", &GameFacade::lastLevelId)
+        .Method("LoadNextLevel", &GameFacade::LoadNextLevel)
+        .Method("ResetCurrLevel", &GameFacade::ResetCurrLevel)
+        .Method("RemoveLevelGo", &GameFacade::RemoveLevelGo)
+        .Method("ShowJieSuan_PanelInfo", &GameFacade::ShowJieSuan_PanelInfo)
+        .Method("ShowZzScence", &GameFacade::ShowZzScence)
+        .Method("HideZzScence", &GameFacade::HideZzScence)
+        .Method("BlockStartExecution", &GameFacade::BlockStartExecution)
+        .Method("SetCommonCamareMovePos", &GameFacade::SetCommonCamareMovePos)
+        .Method("SetFullCamareMovePos", &GameFacade::SetFullCamareMovePos)
+        .Method("ShowBannerAds", &GameFacade::ShowBannerAds)
+        .Method("HideBannerAds", &GameFacade::HideBannerAds)
+        .Method("ShowCubeAd", &GameFacade::ShowCubeAd)
+        .Method("HideCubeAd", &GameFacade::HideCubeAd)
+        .Method("LoadCubeAd", &GameFacade::LoadCubeAd)
+        .Method("ShowInterstitialAd", &GameFacade::ShowInterstitialAd);
 }
 
 GameFacade* GameFacade::Instance() {

@@ -17,7 +17,9 @@
 #include "engine/flow/Variable.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
+class Block;
 class Flowchart;
 template <typename T>
 class TypeBuilder;
@@ -47,14 +49,36 @@ public:
     void InitDataPlot();
     void InitPrefsData();
 
-    // Enters a level: a locked one is refused (lastLevelId is still recorded); otherwise its object
-    // is loaded and laid out and it becomes the current level. The panels, inventory, hints and ads
-    // of a level entry join this with the rest of the level-play flow.
+    // Level play (GameFacadeLevelPlay.cpp). Level flowcharts and scene controls call these by name.
+    //
+    // Enters a level: a locked one is refused (lastLevelId is still recorded); otherwise the level
+    // screen set is shown, its object loaded and laid out, and it becomes the current level; the
+    // first entry of a run may open the tutorial, and outside test mode the ads are asked for.
     void LoadLevel(const std::shared_ptr<Level>& level);
-
+    std::shared_ptr<Level> GetCurrLevel() const;
+    void LoadNextLevel();
+    void ResetCurrLevel();
+    void RemoveLevelGo();
+    // "win" or "lose", a picture name and a picture kind ("ani" or "null"), joined by "-".
+    void ShowJieSuan_PanelInfo(const std::string& res);
     // Cover layers: the world cover ZZ and the interface cover UiZZ block input while active.
     void ShowZzScence();
     void HideZzScence();
+    void UpdateLevelInfo2(const std::shared_ptr<Level>& l);
+    engine::Block* FindDataFCBlock(const std::string& blockName) const;
+    void BlockStartExecution(const std::string& blockName);
+    void SetCommonCamareMovePos();
+    void SetFullCamareMovePos();
+    // A one-shot through the music manager's effect channel at the data flowchart's "Volume".
+    void PlaySoundEffect(const std::shared_ptr<engine::AudioClip>& clip) const;
+
+    // Ad pass-throughs to ZvSdk.
+    void ShowBannerAds();
+    void HideBannerAds();
+    void ShowCubeAd();
+    void HideCubeAd();
+    void LoadCubeAd();
+    void ShowInterstitialAd();
 
     // The panels found at start (null before the start-up has run).
     AD_Panel* AdPanel() const { return adPanel_.get(); }

@@ -1,14 +1,264 @@
-// The level-play half of the facade: the cover layers (and, with the level screens, entering a
-// level, its result and the data-flowchart helpers).
-#include "engine/core/Core.h"
+// The level-play half of GameFacade: entering a level and laying out its camera and top bar, the
+// result screen, replaying and advancing, the cover layers, the data-flowchart helpers and the ad
+// pass-throughs. Level flowcharts and scene controls call these by name.
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/flow/Block.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/flow/MusicManager.h"
 #include "engine/platform/Camera.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/ChineseLanguage.h"
 #include "game/core/GameFacade.h"
-#include "game/levels/LevelSystem.h"
+#include "game/core/TagTool.h"
+#include "game/core/UIManager.h"
+#include "game/core/panels/JieSuan_Panel.h"
 #include "game/core/panels/Top_Panel.h"
+#include "game/levels/LevelEvent.h"
+#include "game/levels/LevelSystem.h"
+#include "game/sdk/EXAnalysis.h"
+#include "game/sdk/ZvSdk.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& s, char separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = s.find(separator, from)) != std::string::npos; from = at + 1)
+        parts.push_back(s.substr(from, at - from));
+    parts.push_back(s.substr(from));
+    return parts;
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component) component->gameObject()->SetActive(active);
+}
+
+void MoveCamera(engine::Vec3 position) {
+    if (engine::Camera* camera = engine::Camera::main()) camera->transform()->set_position(position);
+}
+
+std::shared_ptr<engine::Sprite> AtlasSprite(std::string_view atlasPath, const std::string& name) {
+    auto atlas = std::dynamic_pointer_cast<engine::SpriteAtlas>(engine::Resources::Load("atlas", atlasPath));
+    auto sprite = atlas ? atlas->GetSprite(name) : nullptr;
+    if (!sprite) engine::Debug::LogError(engine::Str(atlasPath, ": no sprite \"", name, "\""));
+    return sprite;
+}
+
+void PlayClip(const GameFacade& facade, std::string_view path) {
+    facade.PlaySoundEffect(
+        std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", path)));
+}
+
+}  // namespace
+
+void GameFacade::PlaySoundEffect(const std::shared_ptr<engine::AudioClip>& clip) const {
+    if (!clip) return;
+    float volume = 1;
+    if (DataFlowchart) volume = DataFlowchart->GetFloatVariable("Volume");
+    engine::MusicManager::Current().PlaySound(clip, volume);
+}
+
+std::shared_ptr<Level> GameFacade::GetCurrLevel() const {
+    return mLevelSystem ? mLevelSystem->CurrLevel() : nullptr;
+}
+
+void GameFacade::LoadLevel(const std::shared_ptr<Level>& level) {
+    if (!mLevelSystem || !level) return;
+    if (auto current = mLevelSystem->CurrLevel()) lastLevelId = current->Id;
+    if (!level->UnLock) return;
+    engine::MusicManager::Current().StopMusic();
+    UIManager& ui = UIManager::Instance();
+    ui.PopAllPanel();
+    ui.PushPanel(UIPanelType::ItemInventoryTab_Panel);
+    ui.PushPanel(UIPanelType::AD_Panel);
+    ui.PushPanel(UIPanelType::Top_Panel);
+    // The inventory and the hint buttons are reset here once those systems are in the build.
+    if (mLevelSystem->LoadLevelGo(level->Name)) {
+        SetLevelInitData(*level);
+        HideZzScence();
+    }
+    mLevelSystem->SetCurrLevel(level);
+    if (IsTest) return;
+    if (firstLoadLevel) {
+        firstLoadLevel = false;
+        if (engine::Prefs::GetInt(TagTool::Prefs_FirstEnterLevel) == 0) {
+            ui.PushPanel(UIPanelType::XinShouJiaoCheng_Panel);
+            engine::Prefs::SetInt(TagTool::Prefs_FirstEnterLevel, 1);
+        }
+    }
+    ShowBannerAds();
+    LoadCubeAd();
+}
+
+namespace {
+
+constexpr engine::Vec3 kOneScreen{0, -0.5f, -10};
+// Camera stops of the left, middle and right screen.
+constexpr engine::Vec3 kCommonStops[] = {{0, -0.5f, -10}, {7.5f, -0.5f, -10}, {15, -0.5f, -10}};
+constexpr engine::Vec3 kFullStops[] = {{0, -0.5f, -10}, {8.55f, -0.5f, -10}, {17.1f, -0.5f, -10}};
+
+}  // namespace
+
+// The stops go through the handles bound at start-up, so the data flowchart's arrow blocks read
+// what was written here; a stop the flowchart lacks was reported when the handles were bound.
+void GameFacade::SetCommonCamareMovePos() {
+    lMove.Set(kCommonStops[0]);
+    rMove.Set(kCommonStops[1]);
+    r2Move.Set(kCommonStops[2]);
+}
+
+void GameFacade::SetFullCamareMovePos() {
+    lMove.Set(kFullStops[0]);
+    rMove.Set(kFullStops[1]);
+    r2Move.Set(kFullStops[2]);
+}
+
+void GameFacade::SetLevelInitData(const Level& level) {
+    Top_Panel* top = TopPanel();
+    engine::Button* right = top ? top->RMove_Bt.get() : nullptr;
+    engine::Button* left = top ? top->LMove_Bt.get() : nullptr;
+    SetActive(right, false);
+    SetActive(left, false);
+    // A stop that is not there leaves the camera where it is.
+    auto stop = [](const engine::VariableHandle<engine::Vec3>& at) {
+        if (at) MoveCamera(at.Get());
+    };
+    switch (level.SizeType) {
+        case 0:
+            MoveCamera(kOneScreen);
+            break;
+        case 1:
+        case 2:
+            level.SizeType == 1 ? SetCommonCamareMovePos() : SetFullCamareMovePos();
+            if (level.InitScreen == 2) {
+                stop(rMove);
+                SetActive(left, true);
+            } else if (level.InitScreen == 1) {
+                stop(lMove);
+                SetActive(right, true);
+            }
+            break;
+        case 3:
+        case 4:
+            level.SizeType == 3 ? SetCommonCamareMovePos() : SetFullCamareMovePos();
+            if (level.InitScreen == 3) {
+                stop(r2Move);
+                SetActive(left, true);
+            } else if (level.InitScreen == 2) {
+                stop(rMove);
+                SetActive(left, true);
+                SetActive(right, true);
+            } else if (level.InitScreen == 1) {
+                stop(lMove);
+                SetActive(right, true);
+            }
+            break;
+        default:
+            break;
+    }
+    if (DataFlowchart) {
+        DataFlowchart->SetIntegerVariable("CurrScreenType", level.SizeType);
+        DataFlowchart->SetIntegerVariable("CurrScreen", level.InitScreen);
+    }
+    if (top) {
+        if (level.NeedTime) {
+            top->ShowZhong_Img();
+        } else {
+            top->ShowLevelNum_Text(std::to_string(level.Id));
+        }
+    }
+}
+
+void GameFacade::RemoveLevelGo() {
+    if (mLevelSystem) mLevelSystem->RemoveCurrLevelGo();
+}
+
+void GameFacade::ShowJieSuan_PanelInfo(const std::string& res) {
+    ShowZzScence();
+    // A string with fewer than three parts is a fault of the calling flowchart; the missing parts
+    // read as empty (the picture stays as it is) and the result is still shown and recorded.
+    std::vector<std::string> parts = Split(res, '-');
+    if (parts.size() < 3) {
+        engine::Debug::LogError(
+            engine::Str("GameFacade.ShowJieSuan_PanelInfo: \"", res,
+                        "\" should be outcome-picture-kind; the missing parts are taken as empty"));
+        parts.resize(3);
+    }
+    RemoveLevelGo();
+    engine::MusicManager::Current().StopSound();
+    std::shared_ptr<Level> level = GetCurrLevel();
+    EXAnalysis::CustomEvent("解锁关卡 " + std::to_string(level ? level->Id : 0));
+    if (parts[0] == "lose") {
+        isLose = true;
+    } else if (parts[0] == "win") {
+        isLose = false;
+    }
+    UIManager& ui = UIManager::Instance();
+    ui.PopPanel();
+    ui.PushPanel(UIPanelType::JieSuan_Panel);
+    if (!IsTest) {
+        ShowCubeAd();
+        HideBannerAds();
+        ShowInterstitialAd();
+    }
+    JieSuan_Panel* result = jieSuanPanel();
+    engine::Image* picture = result ? result->Result_Img2.get() : nullptr;
+    engine::Image* title = result ? result->Result_Img1.get() : nullptr;
+    if (picture) {
+        if (parts[2] == "ani") {
+            if (auto* animator = picture->GetComponent<engine::Animator>()) {
+                animator->set_enabled(true);
+                animator->Play(parts[1]);
+            }
+        } else if (parts[2] == "null") {
+            if (auto sprite = AtlasSprite(TagTool::Res_Atlas_JieSuTu, parts[1])) picture->sprite = sprite;
+        }
+    }
+    const bool zh = IsChineseSystemLanguage();
+    if (title) {
+        const char* name = isLose ? (zh ? "yxsb_gameover_zh" : "yxsb_gameover_en")
+                                  : (zh ? "yxcg_clear_zh" : "yxcg_clear_en");
+        if (auto sprite = AtlasSprite(TagTool::Res_Atlas_MainAtlas, name)) title->sprite = sprite;
+    }
+    PlayClip(*this, isLose ? "Audios/lose" : "Audios/win");
+    if (!isLose && level && !level->UsedUnLockNewLv) UpdateLevelInfo2(level);
+    if (result) {
+        SetActive(result->NextStage_Bt.get(), !isLose);
+        if (picture) picture->SetNativeSize();
+        if (title) title->SetNativeSize();
+        SetActive(result->ResetLevel_Bt.get(), true);
+        SetActive(result->ZhuYe_Bt.get(), true);
+    }
+}
+
+void GameFacade::LoadNextLevel() {
+    std::shared_ptr<Level> level = GetCurrLevel();
+    if (!level || !mLevelSystem) return;
+    if (level->Id == static_cast<int>(mLevelSystem->LevelGOList().size())) {
+        BlockStartExecution("ResetDataAndPopAll");
+        UIManager::Instance().PushPanel(UIPanelType::Level_Panel);
+        return;
+    }
+    HideCubeAd();
+    if (auto next = mLevelSystem->FindLevelById(level->Id)) LoadLevel(next);
+}
+
+void GameFacade::ResetCurrLevel() {
+    RemoveLevelGo();
+    LoadLevel(GetCurrLevel());
+    if (!IsTest) HideCubeAd();
+}
 
 void GameFacade::ShowZzScence() {
+    // A held inventory item is dropped here once the inventory is in the build.
     if (ZZ) ZZ->SetActive(true);
     if (UiZZ) UiZZ->SetActive(true);
 }
@@ -18,74 +268,37 @@ void GameFacade::HideZzScence() {
     if (UiZZ) UiZZ->SetActive(false);
 }
 
-// Entering a level, as far as the level catalogue reaches: refused while locked, otherwise its
-// object loaded and laid out, and it becomes current.
-void GameFacade::LoadLevel(const std::shared_ptr<Level>& level) {
-    if (!mLevelSystem || !level) return;
-    if (const std::shared_ptr<Level> current = mLevelSystem->CurrLevel()) lastLevelId = current->Id;
-    if (!level->UnLock) return;
-    if (mLevelSystem->LoadLevelGo(level->Name)) {
-        SetLevelInitData(*level);
-        HideZzScence();
-    }
-    mLevelSystem->SetCurrLevel(level);
+void GameFacade::UpdateLevelInfo2(const std::shared_ptr<Level>& l) {
+    if (mLevelSystem) mLevelSystem->UpdateLevelInfo2(l);
 }
 
-namespace {
-
-constexpr engine::Vec3 kOneScreen{0, -0.5f, -10};
-constexpr engine::Vec3 kCommonStops[] = {{0, -0.5f, -10}, {7.5f, -0.5f, -10}, {15, -0.5f, -10}};
-constexpr engine::Vec3 kFullStops[] = {{0, -0.5f, -10}, {8.55f, -0.5f, -10}, {17.1f, -0.5f, -10}};
-
-void ShowButton(const engine::Ref<engine::Button>& button, bool show) {
-    if (button) button->gameObject()->SetActive(show);
+engine::Block* GameFacade::FindDataFCBlock(const std::string& blockName) const {
+    return DataFlowchart ? DataFlowchart->FindBlock(blockName) : nullptr;
 }
 
-}  // namespace
+void GameFacade::BlockStartExecution(const std::string& blockName) {
+    if (engine::Block* block = FindDataFCBlock(blockName)) {
+        block->Execute();
+    } else {
+        engine::Debug::Log("没找到Block" + blockName);
+    }
+}
 
-void GameFacade::SetLevelInitData(const Level& level) {
-    Top_Panel* top = topPanel_.get();
-    const engine::Ref<engine::Button> none;
-    const engine::Ref<engine::Button>& left = top ? top->LMove_Bt : none;
-    const engine::Ref<engine::Button>& right = top ? top->RMove_Bt : none;
-    ShowButton(left, false);
-    ShowButton(right, false);
-    engine::Camera* camera = engine::Camera::main();
-    auto moveCamera = [camera](engine::Vec3 to) {
-        if (camera) camera->transform()->set_position(to);
-    };
-    const bool multiScreen = level.SizeType >= 1 && level.SizeType <= 4;
-    if (multiScreen) {
-        const auto& stops = (level.SizeType == 1 || level.SizeType == 3) ? kCommonStops : kFullStops;
-        lMove.Set(stops[0]);
-        rMove.Set(stops[1]);
-        r2Move.Set(stops[2]);
-    }
-    if (level.SizeType == 0) {
-        moveCamera(kOneScreen);
-    } else if (level.SizeType == 1 || level.SizeType == 2) {
-        if (level.InitScreen == 2) {
-            moveCamera(rMove.Get());
-            ShowButton(left, true);
-        } else if (level.InitScreen == 1) {
-            moveCamera(lMove.Get());
-            ShowButton(right, true);
-        }
-    } else if (level.SizeType == 3 || level.SizeType == 4) {
-        if (level.InitScreen == 3) {
-            moveCamera(r2Move.Get());
-            ShowButton(left, true);
-        } else if (level.InitScreen == 2) {
-            moveCamera(rMove.Get());
-            ShowButton(left, true);
-            ShowButton(right, true);
-        } else if (level.InitScreen == 1) {
-            moveCamera(lMove.Get());
-            ShowButton(right, true);
-        }
-    }
-    if (DataFlowchart) {
-        DataFlowchart->SetIntegerVariable("CurrScreenType", level.SizeType);
-        DataFlowchart->SetIntegerVariable("CurrScreen", level.InitScreen);
-    }
+void GameFacade::ShowBannerAds() {
+    ZvSdk::Instance()->ShowBannerAd();
+}
+void GameFacade::HideBannerAds() {
+    ZvSdk::Instance()->HideBannerAd();
+}
+void GameFacade::ShowCubeAd() {
+    ZvSdk::Instance()->ShowCubeAd();
+}
+void GameFacade::HideCubeAd() {
+    ZvSdk::Instance()->HideCubeAd();
+}
+void GameFacade::LoadCubeAd() {
+    ZvSdk::Instance()->LoadCubeAd();
+}
+void GameFacade::ShowInterstitialAd() {
+    ZvSdk::Instance()->ShowIntertertalAd();
 }

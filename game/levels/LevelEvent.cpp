@@ -19,8 +19,12 @@ void LevelEvent::Awake() {
 }
 
 void LevelEvent::Start() {
+    scaleAni = {1.05f, 1.05f, 1.0f};
     engine::Button* button = gameObject()->GetComponent<engine::Button>();
-    if (!button) return;
+    if (!button) {
+        engine::Debug::LogError(engine::Str(gameObject()->name(), "/LevelEvent: the day button has no Button"));
+        return;
+    }
     engine::Ref<LevelEvent> self(this);
     button->onClick.AddListener([self] {
         if (self) self->OnClickLevelBt();

@@ -1,10 +1,151 @@
 #include "game/levels/Level_Panel.h"
 
-#include "engine/assets/Material.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/UIManager.h"
 
 void Level_Panel::Reflect(engine::TypeBuilder<Level_Panel>& type) {
-    type.Base<CanvasGroupPanel>()
+    type.Base<BasePanel>()
         .Field("ChangLevel_Grid", &Level_Panel::ChangLevel_Grid)
-        .Field("GreyTexture", &Level_Panel::GreyTexture);
+        .Field("LeftPage_Bt", &Level_Panel::LeftPage_Bt)
+        .Field("RightPage_Bt", &Level_Panel::RightPage_Bt)
+        .Field("MaxPageNum", &Level_Panel::MaxPageNum)
+        .Field("JianGe", &Level_Panel::JianGe)
+        .Field("PageWidth", &Level_Panel::PageWidth)
+        .Field("Archieve_Btn", &Level_Panel::Archieve_Btn)
+        .Field("GreyTexture", &Level_Panel::GreyTexture)
+        .Field("PagePointNode", &Level_Panel::PagePointNode)
+        .Method("OnClickRightPageBtn", &Level_Panel::OnClickRightPageBtn)
+        .Method("OnClickLeftPageBtn", &Level_Panel::OnClickLeftPageBtn)
+        .Method("UpdateChangCard_GridByScrollRect", &Level_Panel::UpdateChangCard_GridByScrollRect)
+        .Method("OnPageBtnStart", &Level_Panel::OnPageBtnStart)
+        .Method("OnPageBtnComplite", &Level_Panel::OnPageBtnComplite);
+}
+
+void Level_Panel::Start() {
+    BasePanel::Start();
+    OwnCanvasGroup(canvasGroup);
+    engine::Ref<Level_Panel> self(this);
+    auto bind = [&](engine::Button* button, void (Level_Panel::*action)(), bool sound) {
+        if (!button) return;
+        button->onClick.AddListener([self, action, sound] {
+            if (!self) return;
+            (self.get()->*action)();
+            if (sound) self->PlayBtAudioSound();
+        });
+    };
+    bind(LeftPage_Bt.get(), &Level_Panel::OnClickLeftPageBtn, true);
+    bind(RightPage_Bt.get(), &Level_Panel::OnClickRightPageBtn, true);
+    bind(Archieve_Btn.get(), &Level_Panel::OnClickArchieveBt, false);
+
+    Scroll_ContentTranPosX.clear();
+    const float startX = ChangLevel_Grid ? ChangLevel_Grid->transform()->localPosition().x : 0.0f;
+    for (int i = 0; i < MaxPageNum; ++i) Scroll_ContentTranPosX.push_back(startX - i * (JianGe + PageWidth));
+
+    PagePoints.clear();
+    if (PagePointNode) {
+        for (engine::Image* dot : PagePointNode->gameObject()->GetComponentsInChildren<engine::Image>(true)) {
+            PagePoints.push_back(dot);
+        }
+    }
+}
+
+void Level_Panel::OnEnter() {
+    ShowCanvasGroup(canvasGroup);
+    if (ChangLevel_Grid) ChangLevel_Grid->SetActive(true);
+}
+
+void Level_Panel::OnExit() {
+    HideCanvasGroup(canvasGroup);
+    if (ChangLevel_Grid) ChangLevel_Grid->SetActive(false);
+}
+
+void Level_Panel::OnClickRightPageBtn() {
+    if (mCurrPageNum >= MaxPageNum) {
+        mCurrPageNum = MaxPageNum;
+        return;
+    }
+    ++mCurrPageNum;
+    ChangePageNum(mCurrPageNum);
+    if (mCurrPageNum == MaxPageNum && RightPage_Bt) RightPage_Bt->gameObject()->SetActive(false);
+    if (LeftPage_Bt) LeftPage_Bt->gameObject()->SetActive(true);
+    MoveGridToPage(mCurrPageNum);
+}
+
+void Level_Panel::OnClickLeftPageBtn() {
+    if (mCurrPageNum <= 1) {
+        mCurrPageNum = 1;
+        return;
+    }
+    --mCurrPageNum;
+    ChangePageNum(mCurrPageNum);
+    if (mCurrPageNum == 1 && LeftPage_Bt) LeftPage_Bt->gameObject()->SetActive(false);
+    if (RightPage_Bt) RightPage_Bt->gameObject()->SetActive(true);
+    MoveGridToPage(mCurrPageNum);
+}
+
+void Level_Panel::MoveGridToPage(int pageNum) {
+    engine::GameObject* grid = ChangLevel_Grid.get();
+    if (!grid) return;
+    // Pages measured at start; before the panel started, one step from the page-1 position.
+    const float x = static_cast<size_t>(pageNum - 1) < Scroll_ContentTranPosX.size()
+                        ? Scroll_ContentTranPosX[static_cast<size_t>(pageNum - 1)]
+                        : -(pageNum - 1) * (JianGe + PageWidth);
+    engine::Ref<Level_Panel> self(this);
+    engine::Tween::MoveTo(grid, engine::TweenAxis::X, x,
+                          engine::TweenOptions()
+                              .Time(0)
+                              .Local()
+                              .OnStart([self] {
+                                  if (self) self->OnPageBtnStart();
+                              })
+                              .OnComplete([self] {
+                                  if (self) self->OnPageBtnComplite();
+                              }));
+}
+
+void Level_Panel::UpdateChangCard_GridByScrollRect(float beginPos) {
+    if (!ChangLevel_Grid) return;
+    const float now = ChangLevel_Grid->transform()->localPosition().x;
+    const int before = mCurrPageNum;
+    if (now < beginPos) {
+        OnClickRightPageBtn();
+    } else if (now > beginPos) {
+        OnClickLeftPageBtn();
+    }
+    // A drag that could not turn the page (past the first or last one) still snaps back onto it.
+    if (now != beginPos && mCurrPageNum == before) MoveGridToPage(mCurrPageNum);
+}
+
+void Level_Panel::ChangePageNum(int currPageNum) {
+    for (size_t i = 0; i < PagePoints.size(); ++i) {
+        if (!PagePoints[i]) continue;
+        const float s = static_cast<int>(i) + 1 == currPageNum ? 1.5f : 1.0f;
+        PagePoints[i]->transform()->set_localScale({s, s, 0});
+    }
+}
+
+namespace {
+void SetHitTest(engine::Button* button, bool on) {
+    if (engine::Image* image = button ? button->GetComponent<engine::Image>() : nullptr)
+        image->raycastTarget = on;
+}
+}  // namespace
+
+void Level_Panel::OnPageBtnStart() {
+    SetHitTest(LeftPage_Bt.get(), false);
+    SetHitTest(RightPage_Bt.get(), false);
+}
+
+void Level_Panel::OnPageBtnComplite() {
+    SetHitTest(LeftPage_Bt.get(), true);
+    SetHitTest(RightPage_Bt.get(), true);
+}
+
+void Level_Panel::OnClickArchieveBt() {
+    PlayBtAudioSound();
+    UIManager::Instance().PopPanel();
+    UIManager::Instance().PushPanel(UIPanelType::Achievement_Panel);
 }

@@ -1,5 +1,44 @@
 #include "game/core/panels/CaiDan_Panel.h"
 
+#include "engine/flow/Flowchart.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Slider.h"
+#include "game/core/GameFacade.h"
 
-void CaiDan_Panel::Reflect(engine::TypeBuilder<CaiDan_Panel>& type) { type.Base<CanvasGroupPanel>(); }
+void CaiDan_Panel::Reflect(engine::TypeBuilder<CaiDan_Panel>& type) {
+    type.Base<CanvasGroupPanel>()
+        .Field("VolumeSlider", &CaiDan_Panel::VolumeSlider)
+        .Method("OnVolumeChanged", &CaiDan_Panel::OnVolumeChanged);
+}
+
+namespace {
+void SetWorldCover(bool on) {
+    GameFacade* facade = GameFacade::Instance();
+    if (facade && facade->ZZ) facade->ZZ->SetActive(on);
+}
+}  // namespace
+
+void CaiDan_Panel::OnEnter() {
+    CanvasGroupPanel::OnEnter();
+    SetWorldCover(true);
+}
+
+// A panel above may have lowered the cover on its way out.
+void CaiDan_Panel::OnResume() {
+    SetWorldCover(true);
+}
+
+void CaiDan_Panel::OnExit() {
+    CanvasGroupPanel::OnExit();
+    SetWorldCover(false);
+}
+
+void CaiDan_Panel::OnVolumeChanged(bool byDrag) {
+    if (!byDrag || !VolumeSlider) return;
+    GameFacade* facade = GameFacade::Instance();
+    if (!facade || !facade->DataFlowchart) return;
+    const float value = VolumeSlider->value();
+    facade->DataFlowchart->SetFloatVariable("Volume", value);
+    facade->DataFlowchart->SetFloatVariable("BGVolume", value * 0.3f);
+    facade->BlockStartExecution("Volume_Changed");
+}

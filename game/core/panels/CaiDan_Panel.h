@@ -1,11 +1,23 @@
-// CaiDan_Panel: the menu over the home screen and the levels (volume and the
-// rest). For now it only shows and hides itself; the volume slider and the world cover come with
-// the menu's own work.
+// CaiDan_Panel: the menu with the volume slider. While it is open the world cover keeps the level
+// underneath from being touched. Dragging the slider sets the data flowchart's "Volume" and
+// "BGVolume" (three tenths of it) and starts its "Volume_Changed" block, which applies them.
 #pragma once
 
 #include "game/core/CanvasGroupPanel.h"
 
+namespace engine {
+class Slider;
+}
+
 class CaiDan_Panel : public CanvasGroupPanel {
 public:
+    engine::Ref<engine::Slider> VolumeSlider;
+
+    void OnEnter() override;
+    void OnResume() override;
+    void OnExit() override;
+    // Bound in the scene to the slider; changes made by code (byDrag false) are ignored.
+    void OnVolumeChanged(bool byDrag);
+
     static void Reflect(engine::TypeBuilder<CaiDan_Panel>& type);
 };

@@ -1,11 +1,38 @@
-// Home_Panel: the home screen, shown when the game starts and after a level. For
-// now it only shows and hides itself; the start button and the opening animation come with the
-// home screen's own work.
+// Home_Panel: the home screen, the only panel on the stack after start-up. Its start button leads
+// to the level select (unless the opening animation is due); coming back to it later removes any
+// level left in the scene. The first entry, made by the start-up's registration pass, only
+// consumes firestPush.
 #pragma once
+
+#include <memory>
 
 #include "game/core/CanvasGroupPanel.h"
 
+namespace engine {
+class Button;
+class Prefab;
+}  // namespace engine
+
 class Home_Panel : public CanvasGroupPanel {
 public:
+    engine::Ref<engine::GameObject> OpeningAni;
+    bool firestPush = true;
+    engine::Ref<engine::Button> Start_Bt;
+    engine::Ref<engine::GameObject> HomeAni_empty;
+
+    void OnEnter() override;
+    void OnExit() override;
+    // Hides the home screen (without popping it), moves the camera to the opening's place and puts
+    // a copy of the opening animation at the origin.
+    void PlayOpenigAni();
+
     static void Reflect(engine::TypeBuilder<Home_Panel>& type);
+
+protected:
+    void Start() override;
+
+private:
+    void FirsrtPlayOpeningAni();
+    void OnStart_BtChange();
+    void OnClickStartBtn();
 };

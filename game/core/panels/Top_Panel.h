@@ -1,19 +1,31 @@
-// Top_Panel: the top bar of a level (day number or clock, arrows to the other
-// screens, hint button). For now it only shows and hides itself; its content comes with the top
-// bar's own work.
+// Top_Panel: the top bar of a level: the day ("第 12 天" or "12 DAY" by language) or a clock on
+// timed levels, the arrows to the other screens of a wide level (shown per level by the facade,
+// their actions set in the scene) and the hint button.
 #pragma once
+
+#include <string>
 
 #include "game/core/CanvasGroupPanel.h"
 
 namespace engine {
 class Button;
-}
+class Image;
+class Text;
+}  // namespace engine
 
 class Top_Panel : public CanvasGroupPanel {
 public:
-    // The arrows to the screen on the right and on the left of a wide level.
     engine::Ref<engine::Button> RMove_Bt;
     engine::Ref<engine::Button> LMove_Bt;
+    engine::Ref<engine::Image> Zhong_Img;
+    engine::Ref<engine::Image> Zhen_Img;
+    engine::Ref<engine::Image> TiShi_Bt;
+    engine::Ref<engine::Text> LevelNum_Text;
+
+    // The clock instead of the day: its hand stopped and upright.
+    void ShowZhong_Img();
+    // The day instead of the clock; a tween still running on the hand goes on.
+    void ShowLevelNum_Text(const std::string& s);
 
     static void Reflect(engine::TypeBuilder<Top_Panel>& type);
 };

@@ -39,8 +39,10 @@ protected:
         for (const auto& panel : UIManager::Instance().panelStack()) names.push_back(panel->gameObject()->name());
         return names;
     }
+    // The panel's object may be inactive (the home panel deactivates itself when it exits).
     static float Alpha(const char* panel) {
-        return engine::GameObject::Find(std::string("UICanvas/") + panel)->GetComponent<engine::CanvasGroup>()->alpha;
+        engine::Transform* object = engine::GameObject::Find("UICanvas")->transform()->Find(panel);
+        return object->GetComponent<engine::CanvasGroup>()->alpha;
     }
 
     World world;

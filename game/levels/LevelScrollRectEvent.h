@@ -1,0 +1,25 @@
+// LevelScrollRectEvent: turns the level select pages by dragging. It sits beside the scroll view,
+// notes where the grid stood when a drag began and, when the drag ends, lets the level panel turn
+// the page in the drag's direction. The scroll view's glide is stopped first, so the page the
+// panel lands on is where the grid stays.
+#pragma once
+
+#include "engine/core/Core.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+template <typename T>
+class TypeBuilder;
+}
+
+class LevelScrollRectEvent : public engine::Behaviour,
+                             public engine::BeginDragHandler,
+                             public engine::EndDragHandler {
+public:
+    float mBeginPos = 0;
+
+    void OnBeginDrag(engine::PointerEventData& data) override;
+    void OnEndDrag(engine::PointerEventData& data) override;
+
+    static void Reflect(engine::TypeBuilder<LevelScrollRectEvent>& type);
+};

@@ -1,0 +1,111 @@
+// The home, menu, top bar and tutorial panels in the built scene, and test mode's ad silence.
+#include <gtest/gtest.h>
+
+#include "tests/game/core/panels/ScreensWorld.h"
+
+namespace {
+
+using engine::SystemLanguage;
+using screens_test::ScreensWorld;
+
+TEST(TopPanel, TheDayTextFollowsTheLanguage) {
+    for (auto [language, text] :
+         {std::pair{SystemLanguage::ChineseSimplified, "第 12 天"},
+          std::pair{SystemLanguage::ChineseTraditional, "第 12 天"},
+          std::pair{SystemLanguage::English, "12 DAY"}, std::pair{SystemLanguage::Japanese, "12 DAY"}}) {
+        ScreensWorld w(language);
+        w.top->ShowLevelNum_Text("12");
+        EXPECT_EQ(w.top->LevelNum_Text->text, text);
+        EXPECT_TRUE(w.top->LevelNum_Text->gameObject()->activeSelf());
+        EXPECT_FALSE(w.top->Zhong_Img->gameObject()->activeSelf());
+    }
+}
+
+TEST(TopPanel, ALevelSetsArrowsCameraAndScreenVariables) {
+    ScreensWorld w;
+    engine::Prefs::SetInt("_FirstEnterLevel", 1);
+    w.Day(2)->UnLock = true;
+    w.facade->LoadLevel(w.Day(2));  // three screens, full layout, starting in the middle
+    EXPECT_EQ(engine::Camera::main()->transform()->position(), (engine::Vec3{8.55f, -0.5f, -10}));
+    EXPECT_TRUE(w.top->LMove_Bt->gameObject()->activeSelf());
+    EXPECT_TRUE(w.top->RMove_Bt->gameObject()->activeSelf());
+    EXPECT_EQ(w.data->GetIntegerVariable("CurrScreenType"), 4);
+    EXPECT_EQ(w.data->GetIntegerVariable("CurrScreen"), 2);
+    EXPECT_EQ(w.top->LevelNum_Text->text, "2 DAY");
+}
+
+TEST(CaiDanPanel, DraggingTheSliderSetsBothVolumesAndStartsTheBlockOnce) {
+    ScreensWorld w;
+    engine::Block* changed = w.data->FindBlock("Volume_Changed");
+    w.menu->VolumeSlider->set_value(0.5f);  // from code: ignored
+    w.menu->OnVolumeChanged(false);
+    EXPECT_FLOAT_EQ(w.data->GetFloatVariable("Volume"), 1.0f);
+    EXPECT_EQ(changed->executionCount(), 0);
+    w.world.Step();
+    w.menu->OnVolumeChanged(true);
+    EXPECT_FLOAT_EQ(w.data->GetFloatVariable("Volume"), 0.5f);
+    EXPECT_FLOAT_EQ(w.data->GetFloatVariable("BGVolume"), 0.15f);
+    EXPECT_EQ(changed->executionCount(), 1);
+}
+
+TEST(CaiDanPanel, TheWorldCoverStaysUpWhileTheMenuIsOpen) {
+    ScreensWorld w;
+    UIManager::Instance().PushPanel(UIPanelType::CaiDan_Panel);
+    EXPECT_TRUE(w.facade->ZZ->activeSelf());
+    UIManager::Instance().PushPanel(UIPanelType::XinShouJiaoCheng_Panel);
+    UIManager::Instance().PopPanel();  // the tutorial lowers the cover on its way out
+    EXPECT_TRUE(w.facade->ZZ->activeSelf());
+    UIManager::Instance().PopPanel();
+    EXPECT_FALSE(w.facade->ZZ->activeSelf());
+}
+
+TEST(HomePanel, TheStartButtonOpensTheLevelSelectUnlessTheOpeningIsDue) {
+    for (int opening : {0, 1}) {
+        ScreensWorld w;
+        engine::Prefs::SetInt("_FirstPlayOpeningAni", opening);
+        w.home->Start_Bt->Press();
+        const size_t sounds = w.world.audio().plays().size();
+        EXPECT_EQ(sounds, 1u) << "the button sound plays either way";
+        EXPECT_EQ(w.Stack().back(), opening ? UIPanelType::Home_Panel : UIPanelType::Level_Panel);
+        EXPECT_EQ(w.home->gameObject()->activeSelf(), opening == 1);
+    }
+}
+
+TEST(Tutorial, OpensOnTheFirstLevelEntryOfAnInstallOnly) {
+    ScreensWorld w;
+    w.facade->LoadLevel(w.Day(1));
+    EXPECT_EQ(w.Stack().back(), UIPanelType::XinShouJiaoCheng_Panel);
+    EXPECT_TRUE(w.tutorial->animator()->enabled());
+    EXPECT_EQ(engine::Prefs::GetInt("_FirstEnterLevel"), 1);
+    w.tutorial->Close_Bt->Press();
+    EXPECT_EQ(w.Stack().back(), UIPanelType::Top_Panel) << "closing leaves the level screen set";
+    EXPECT_FALSE(w.facade->ZZ->activeSelf());
+    EXPECT_FALSE(w.tutorial->animator()->enabled());
+    w.facade->ResetCurrLevel();
+    EXPECT_EQ(w.Stack().back(), UIPanelType::Top_Panel);
+
+    ScreensWorld secondRun;  // the preference says the tutorial was seen
+    engine::Prefs::SetInt("_FirstEnterLevel", 1);
+    secondRun.facade->LoadLevel(secondRun.Day(1));
+    EXPECT_EQ(secondRun.Stack().back(), UIPanelType::Top_Panel);
+}
+
+TEST(TestMode, LevelsAndResultsMakeNoAdCalls) {
+    for (bool isTest : {false, true}) {
+        ScreensWorld w(SystemLanguage::English, isTest);
+        w.facade->LoadLevel(w.Day(1));
+        w.facade->ShowJieSuan_PanelInfo("win-door-null");
+        w.facade->ResetCurrLevel();
+        const auto& requests = ZvSdk::Instance()->adRequests();
+        if (isTest) {
+            EXPECT_TRUE(requests.empty());
+            EXPECT_NE(w.Stack().back(), UIPanelType::XinShouJiaoCheng_Panel) << "no tutorial in test mode";
+        } else {
+            EXPECT_EQ(requests, (std::vector<std::string>{"ShowBannerAd", "LoadCubeAd", "ShowCubeAd",
+                                                          "HideBannerAd", "ShowIntertertalAd", "ShowBannerAd",
+                                                          "LoadCubeAd", "HideCubeAd"}));
+        }
+    }
+}
+
+}  // namespace
