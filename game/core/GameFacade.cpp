@@ -3,6 +3,7 @@
 #include "game/core/GameFacade.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/flow/Flowchart.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
@@ -53,6 +54,7 @@ GameFacade::~GameFacade() = default;
 void GameFacade::Reflect(engine::TypeBuilder<GameFacade>& type) {
     type.Base<engine::Behaviour>()
         .Field("IsTest", &GameFacade::IsTest)
+        .Field("DataFlowchart", &GameFacade::DataFlowchart)
         .Field("ZZ", &GameFacade::ZZ)
         .Field("UiZZ", &GameFacade::UiZZ)
         .Field("ClickAni", &GameFacade::ClickAni)

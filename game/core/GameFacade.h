@@ -14,9 +14,11 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/flow/Variable.h"
 
 namespace engine {
 class AudioSource;
+class Flowchart;
 template <typename T>
 class TypeBuilder;
 }  // namespace engine
@@ -67,6 +69,10 @@ public:
     bool firstLoadLevel = true;
     int lastLevelId = 0;
     bool IsTest = false;
+    // The game-wide data flowchart: shared variables and global blocks.
+    engine::Ref<engine::Flowchart> DataFlowchart;
+    // The camera stops "CamareRMove", "CamareR2Move", "CamareLMove", looked up once at start-up.
+    engine::VariableHandle<engine::Vec3> rMove, r2Move, lMove;
     engine::Ref<engine::GameObject> ZZ;
     engine::Ref<engine::GameObject> UiZZ;
     engine::Ref<ClickAnim> ClickAni;

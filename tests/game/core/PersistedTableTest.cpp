@@ -76,7 +76,7 @@ TEST_F(PersistedTableTest, ACopyWithoutByteOrderMarkReadsToo) {
 }
 
 TEST_F(PersistedTableTest, AnUnreadableCopyIsKeptAsideAndTheShippedTableTakesItsPlace) {
-    for (const std::string bad : {std::string("{\"Id\":1"), std::string("{\"Id\":1}"), kBom + "[{\"Id\":\"one\"}]"}) {
+    for (const std::string& bad : {std::string("{\"Id\":1"), std::string("{\"Id\":1}"), kBom + "[{\"Id\":\"one\"}]"}) {
         SCOPED_TRACE(bad);
         fs::remove(file() + ".corrupt");
         TempFolder::Write(file(), bad);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/flow/Flowchart.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
@@ -92,6 +93,9 @@ TEST_F(StartUpTest, TestModeShowsTheLevelScreenSetAndNamesAMissingLevel) {
     world.Step();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"AD_Panel", "Top_Panel", "ItemInventoryTab_Panel"}));
     EXPECT_EQ(Alpha("Home_Panel"), 0.0f);
+    ASSERT_TRUE(facade->DataFlowchart);
+    EXPECT_TRUE(facade->DataFlowchart->GetBooleanVariable("IsTest"));
+    EXPECT_TRUE(facade->rMove && facade->r2Move && facade->lMove);
     EXPECT_TRUE(world.log().Contains("tagged \"Level\"", engine::LogLevel::Error));
 }
 
