@@ -9,6 +9,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/presentation/PresentationTypes.h"
 #include "plugins/DesktopPlugins.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void RegisterEverything() {
     engine::RegisterEngineTypes();
     engine::RegisterEngineAssetKinds();
     game::RegisterGameTypes();
+    game::RegisterPresentationTypes();
     plugins::RegisterDesktopPlugins();
 }
 
@@ -49,7 +51,8 @@ bool BootGame(engine::Engine&, const Options& options) {
     }
     auto roots = engine::LoadScene(scene);
     if (roots.empty()) {
-        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene, "\" did not load (content folder ",
+        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene,
+                                            "\" did not load (content folder ",
                                             engine::Resources::ContentRoot().string(), ")"));
         return false;
     }

@@ -2,11 +2,11 @@
 // packing of drawn sprites into shared textures. Values are checked with the same readers as
 // scene-file fields, so a colour or a vector means the same thing in both.
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/ContentFile.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ShelfPacker.h"
 #include "engine/assets/SpriteRecipe.h"
@@ -241,9 +241,82 @@ private:
             ReadShadow(v, r.shadow);
         } else if (key == "caption") {
             ReadCaption(v, r.caption);
+        } else if (key == "layers") {
+            ReadLayers(v, r.layers);
         } else {
             return false;
         }
+        return true;
+    }
+
+    // A sprite's layers replace those of the defaults as a whole; a layer that cannot be read is
+    // left out, the others are drawn.
+    void ReadLayers(const JsonValue& v, std::vector<SpriteLayer>& layers) {
+        if (!v.isArray()) {
+            context_.Error(std::string("expected an array of layers, got ") + v.typeName());
+            return;
+        }
+        layers.clear();
+        const auto& items = v.asArray();
+        for (size_t i = 0; i < items.size(); ++i) {
+            ReadContext::Scope scope(context_, i);
+            SpriteLayer layer;
+            if (ReadLayer(items[i], layer)) layers.push_back(std::move(layer));
+        }
+    }
+
+    bool ReadLayer(const JsonValue& v, SpriteLayer& layer) {
+        if (!ExpectObject(v, "a layer {\"rect\": [x, y, width, height], \"shape\", \"fill\", ...}"))
+            return false;
+        if (!v.Find("rect")) {
+            context_.Error("a layer needs \"rect\": [x, y, width, height] in pixels from the top-left");
+            return false;
+        }
+        bool ok = true;
+        for (const auto& [key, value] : v.asObject()) {
+            ReadContext::Scope scope(context_, key);
+            if (key == "rect") {
+                ok = ReadLayerBox(value, layer.box) && ok;
+            } else if (key == "shape") {
+                ReadName(value, kShapes, "shape", &layer.shape);
+            } else if (key == "cornerRadius") {
+                ReadNumber(value, &layer.cornerRadius);
+            } else if (key == "pointing") {
+                ReadName(value, kDirections, "direction", &layer.pointing);
+            } else if (key == "rotation") {
+                ReadNumber(value, &layer.rotation);
+            } else if (key == "fill") {
+                ReadFill(value, layer.fill);
+            } else if (key == "outline") {
+                ReadOutline(value, layer.outline);
+            } else if (key == "caption") {
+                ReadCaption(value, layer.caption);
+            } else {
+                context_.Error(
+                    "unknown key \"" + key +
+                    "\" (a layer has rect, shape, cornerRadius, pointing, rotation, fill, outline, "
+                    "caption)");
+            }
+        }
+        return ok;
+    }
+
+    bool ReadLayerBox(const JsonValue& v, Rect& box) {
+        if (!v.isArray() || v.asArray().size() != 4) {
+            context_.Error(Str("expected [x, y, width, height], got ",
+                               v.isArray() ? Str(v.asArray().size(), " values") : v.typeName()));
+            return false;
+        }
+        float n[4];
+        for (size_t i = 0; i < 4; ++i) {
+            ReadContext::Scope scope(context_, i);
+            if (!ReadNumber(v.asArray()[i], &n[i])) return false;
+        }
+        if (!(n[2] > 0) || !(n[3] > 0)) {
+            context_.Error(Str("a layer's width and height must be above 0, got ", n[2], " x ", n[3]));
+            return false;
+        }
+        box = {n[0], n[1], n[2], n[3]};
         return true;
     }
 

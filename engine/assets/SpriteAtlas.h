@@ -24,6 +24,10 @@
 //   outline        {"width", "color"}, drawn inside the edge; width 0 draws none
 //   shadow         true, false, or {"offset": [x, y], "blur", "color"}
 //   caption        its text, or {"text", "color", "size", "minSize", "padding", "offset": [x, y]}
+//   layers         shapes drawn over the base one, in order: [{"rect": [x, y, w, h] (pixels from
+//                  the top-left), "shape", "cornerRadius", "pointing", "rotation" (degrees,
+//                  clockwise), "fill", "outline", "caption"}]; a layer is a plain white rect unless
+//                  it says otherwise, and a sprite's "layers" replace those of "defaults"
 // Every sprite may set "pivot" [x, y] (0..1 from its bottom-left; default the centre) and
 // "pixelsPerUnit" (default the file's, which defaults to 100). "defaults" gives values for any of
 // these keys; a sprite's own values are laid over them, an object key by key (so an outline

@@ -91,18 +91,30 @@ struct ShapeBox {
 
 class ShapeField {
 public:
-    ShapeField(const SpriteRecipe& recipe, ShapeBox box)
-        : shape_(recipe.shape),
-          pointing_(recipe.pointing),
+    ShapeField(SpriteShape shape, Direction pointing, float cornerRadius, ShapeBox box, float rotationDeg = 0)
+        : shape_(shape),
+          pointing_(pointing),
           centre_(box.centre()),
           hx_(box.width() * 0.5f),
           hy_(box.height() * 0.5f) {
-        radius_ = std::clamp(recipe.cornerRadius, 0.0f, std::min(hx_, hy_));
+        radius_ = std::clamp(cornerRadius, 0.0f, std::min(hx_, hy_));
         if (shape_ == SpriteShape::Capsule) radius_ = std::min(hx_, hy_);
+        const float radians = rotationDeg * 3.14159265358979f / 180.0f;
+        cos_ = std::cos(radians);
+        sin_ = std::sin(radians);
     }
 
+    // Half extents of the box that holds the turned shape.
+    Vec2 reach() const {
+        const float c = std::fabs(cos_), s = std::fabs(sin_);
+        return {hx_ * c + hy_ * s, hx_ * s + hy_ * c};
+    }
+    Vec2 centre() const { return centre_; }
+
     float operator()(Vec2 point) const {
-        const Vec2 p = point - centre_;
+        const Vec2 d = point - centre_;
+        // Turning the point back by the shape's rotation (y points down, so positive is clockwise).
+        const Vec2 p{d.x * cos_ + d.y * sin_, -d.x * sin_ + d.y * cos_};
         switch (shape_) {
             case SpriteShape::Rect:
                 return RoundBox(p, hx_, hy_, 0.0f);
@@ -138,6 +150,7 @@ private:
     Direction pointing_;
     Vec2 centre_;
     float hx_, hy_, radius_ = 0;
+    float cos_ = 1, sin_ = 0;
 };
 
 ShapeBox InsetForShadow(const SpriteRecipe& recipe) {
@@ -155,9 +168,9 @@ ShapeBox InsetForShadow(const SpriteRecipe& recipe) {
     return box;
 }
 
-void DrawCaption(const SpriteRecipe& recipe, ShapeBox box, FontLibrary& fonts, Bitmap& image) {
-    const SpriteCaption& caption = recipe.caption;
-    const float inset = std::max(recipe.outline.width, 0.0f);
+void DrawCaption(const SpriteCaption& caption, float outlineWidth, ShapeBox box, FontLibrary& fonts,
+                 Bitmap& image) {
+    const float inset = std::max(outlineWidth, 0.0f);
     const float roomX = box.width() - 2.0f * (inset + std::max(caption.padding, 0.0f));
     const float roomY = box.height() - 2.0f * inset;
     const int minSize = std::max(caption.minSizePx, 1);
@@ -176,6 +189,47 @@ void DrawCaption(const SpriteRecipe& recipe, ShapeBox box, FontLibrary& fonts, B
                static_cast<int>(std::lround(centre.y - text.height() * 0.5f)));
 }
 
+Premul PremulOf(Pixel p) {
+    return Premultiply(p.ToColor());
+}
+
+// The fill of a layer at a point: gradients run across the layer's own (unturned) box.
+Premul LayerFill(const SpriteFill& fill, const ShapeBox& box, Vec2 p) {
+    const Premul from = Premultiply(fill.color);
+    if (fill.gradient == Gradient::None) return from;
+    const float t = fill.gradient == Gradient::LeftToRight
+                        ? (p.x - box.x0 - 0.5f) / std::max(box.width() - 1.0f, 1e-3f)
+                        : (p.y - box.y0 - 0.5f) / std::max(box.height() - 1.0f, 1e-3f);
+    return Mix(from, Premultiply(fill.to), std::clamp(t, 0.0f, 1.0f));
+}
+
+void DrawLayer(const SpriteLayer& layer, Bitmap& image) {
+    if (!(layer.box.width > 0) || !(layer.box.height > 0)) return;
+    const ShapeBox box{layer.box.x, layer.box.y, layer.box.x + layer.box.width,
+                       layer.box.y + layer.box.height};
+    const ShapeField field(layer.shape, layer.pointing, layer.cornerRadius, box, layer.rotation);
+    const Vec2 reach = field.reach(), centre = field.centre();
+    const int x0 = std::max(0, static_cast<int>(std::floor(centre.x - reach.x - 1)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - reach.y - 1)));
+    const int x1 = std::min(image.width(), static_cast<int>(std::ceil(centre.x + reach.x + 1)));
+    const int y1 = std::min(image.height(), static_cast<int>(std::ceil(centre.y + reach.y + 1)));
+    const float outline = std::max(layer.outline.width, 0.0f);
+    const Premul line = Premultiply(layer.outline.color);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const float d = field(p);
+            if (d >= 0.5f) continue;
+            const float outer = Coverage(d);
+            const float inner = outline > 0.0f ? Coverage(d + outline) : outer;
+            const Premul colour =
+                Add(Scale(LayerFill(layer.fill, box, p), inner), Scale(line, outer - inner));
+            if (colour.a <= 0.0f) continue;
+            image.Set(x, y, ToPixel(Over(colour, PremulOf(image.Get(x, y)))));
+        }
+    }
+}
+
 }  // namespace
 
 Bitmap RasterizeRecipe(const SpriteRecipe& recipe, FontLibrary* fonts) {
@@ -183,7 +237,7 @@ Bitmap RasterizeRecipe(const SpriteRecipe& recipe, FontLibrary* fonts) {
         return {};
     Bitmap image(recipe.width, recipe.height);
     const ShapeBox box = InsetForShadow(recipe);
-    const ShapeField field(recipe, box);
+    const ShapeField field(recipe.shape, recipe.pointing, recipe.cornerRadius, box);
 
     const float outline = std::max(recipe.outline.width, 0.0f);
     const Premul line = Premultiply(recipe.outline.color);
@@ -230,9 +284,17 @@ Bitmap RasterizeRecipe(const SpriteRecipe& recipe, FontLibrary* fonts) {
         }
     }
 
+    for (const SpriteLayer& layer : recipe.layers) {
+        DrawLayer(layer, image);
+        if (layer.caption.text.empty()) continue;
+        if (!fonts) fonts = FontLibrary::Default();
+        const ShapeBox layerBox{layer.box.x, layer.box.y, layer.box.x + layer.box.width,
+                                layer.box.y + layer.box.height};
+        if (fonts) DrawCaption(layer.caption, layer.outline.width, layerBox, *fonts, image);
+    }
     if (!recipe.caption.text.empty()) {
         if (!fonts) fonts = FontLibrary::Default();
-        if (fonts) DrawCaption(recipe, box, *fonts, image);
+        if (fonts) DrawCaption(recipe.caption, recipe.outline.width, box, *fonts, image);
     }
     return image;
 }

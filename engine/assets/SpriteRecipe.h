@@ -1,11 +1,13 @@
 // engine::SpriteRecipe: a sprite described by drawing instructions instead of pixels: a shape with
-// a solid or gradient fill, an outline, an optional drop shadow and a centred caption. Atlases hold
+// a solid or gradient fill, an outline, an optional drop shadow, layers of further shapes drawn
+// over it (so an icon can be built from parts) and a centred caption. Atlases hold
 // recipes as text and rasterise each once at load with RasterizeRecipe, so all art (localized
 // button captions included) can live in the repository until real PNG art replaces it.
 // Coordinates are pixels with y pointing down, as in the resulting Bitmap.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Bitmap.h"
 #include "engine/core/Math.h"
@@ -59,6 +61,21 @@ struct SpriteShadow {
     Color color{0, 0, 0, 0.35f};
 };
 
+// One more shape drawn over the base shape, in its own box (pixels from the sprite's top-left),
+// turned by `rotation` degrees clockwise about the box's centre. Layers are drawn in order, each
+// over what is there, after the base shape's shadow and before the sprite's caption; a layer may
+// carry a caption of its own, centred in its (unturned) box.
+struct SpriteLayer {
+    Rect box{0, 0, 16, 16};
+    SpriteShape shape = SpriteShape::Rect;
+    float cornerRadius = 0;
+    Direction pointing = Direction::Up;
+    float rotation = 0;
+    SpriteFill fill;
+    SpriteOutline outline;
+    SpriteCaption caption;
+};
+
 struct SpriteRecipe {
     int width = 64;
     int height = 64;
@@ -68,6 +85,7 @@ struct SpriteRecipe {
     SpriteFill fill;
     SpriteOutline outline;
     SpriteShadow shadow;
+    std::vector<SpriteLayer> layers;
     SpriteCaption caption;
 };
 

@@ -190,6 +190,12 @@ TEST_F(SpriteAtlasTest, EveryMistakeIsLoggedAtItsPointerAndTheRestLoads) {
         "/sprites/cutWithFill/fill: \"fill\" does not apply to a sprite cut from a page",
         "/sprites/negativeOutline/outline/width: an outline width cannot be negative",
         "/sprites/badPivot/pivot: expected an array of numbers, got string",
+        "/sprites/badLayers/layers/0: a layer needs \"rect\": [x, y, width, height] in pixels from the "
+        "top-left",
+        "/sprites/badLayers/layers/1/rect: a layer's width and height must be above 0, got 0 x 4",
+        "/sprites/badLayers/layers/2/colour: unknown key \"colour\" (a layer has rect, shape, cornerRadius, "
+        "pointing, rotation, fill, outline, caption)",
+        "/sprites/layersNotAList/layers: expected an array of layers, got object",
         "/sprites/notAnObject: expected a sprite object, got integer",
     };
     auto atlas = LoadAtlas("Atlas/Mistakes");
@@ -204,7 +210,7 @@ TEST_F(SpriteAtlasTest, EveryMistakeIsLoggedAtItsPointerAndTheRestLoads) {
 
     const std::vector<std::string> loaded = {"good",     "badShape",    "badColour",       "badFill",
                                              "wrongKey", "cutWithFill", "negativeOutline", "badPivot",
-                                             "cut"};
+                                             "cut",      "badLayers",   "layersNotAList"};
     EXPECT_EQ(atlas->names(), loaded);
     EXPECT_EQ(atlas->GetSprite("good")->pixelsPerUnit(), 100) << "a bad scale keeps the default";
     EXPECT_EQ(atlas->GetSprite("badPivot")->pivot(), (Vec2{0.5f, 0.5f}));

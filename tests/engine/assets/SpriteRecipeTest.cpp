@@ -56,6 +56,17 @@ SpriteRecipe Rounded(float radius) {
     return recipe;
 }
 
+SpriteRecipe WithLayer(SpriteRecipe recipe, Rect box, Color fill, float rotation = 0,
+                       SpriteShape shape = SpriteShape::Rect) {
+    SpriteLayer layer;
+    layer.box = box;
+    layer.fill.color = fill;
+    layer.rotation = rotation;
+    layer.shape = shape;
+    recipe.layers.push_back(layer);
+    return recipe;
+}
+
 struct Probe {
     int x, y;
     Pixel expected;
@@ -158,6 +169,26 @@ TEST(RasterizeRecipe, ShapesFillsOutlinesAndShadowsAtKnownPixels) {
           {36, 20, {0, 0, 0, 56}, 3},
           {39, 20, {0, 0, 0, 2}, 2},
           {39, 39, kClear}}},
+        {"a layer draws over the base in its own box",
+         WithLayer(Make(32, 32, SpriteShape::Rect, red), {8, 8, 16, 16}, blue),
+         {{16, 16, kBlue}, {9, 9, kBlue}, {4, 4, kRed}, {28, 28, kRed}}},
+        {"a layer reaches onto pixels the base left clear",
+         WithLayer(Make(32, 32, SpriteShape::Circle, red), {0, 0, 6, 6}, blue),
+         {{2, 2, kBlue}, {16, 16, kRed}, {30, 1, kClear}}},
+        {"layers stack in order",
+         WithLayer(WithLayer(Make(32, 32, SpriteShape::Rect, red), {0, 0, 20, 32}, blue), {10, 0, 22, 32},
+                   white),
+         {{4, 16, kBlue}, {15, 16, kWhite}, {28, 16, kWhite}}},
+        {"a turned layer turns clockwise about its centre",
+         WithLayer(Make(40, 40, SpriteShape::Rect, {0, 0, 0, 0}), {0, 17, 40, 6}, blue, 45),
+         {{20, 20, kBlue}, {30, 30, kBlue}, {10, 10, kBlue}, {30, 10, kClear}, {10, 30, kClear}}},
+        {"a quarter turn stands a bar upright",
+         WithLayer(Make(40, 40, SpriteShape::Rect, {0, 0, 0, 0}), {0, 17, 40, 6}, blue, 90),
+         {{20, 3, kBlue}, {20, 36, kBlue}, {3, 20, kClear}, {36, 20, kClear}}},
+        {"a translucent layer blends with the base",
+         WithLayer(Make(32, 32, SpriteShape::Rect, white), {0, 0, 32, 32}, {0, 0, 0, 0.5f}, 0,
+                   SpriteShape::Circle),
+         {{16, 16, {128, 128, 128, 255}}, {0, 0, kWhite}}},
     };
     for (const auto& c : cases) {
         const Bitmap image = RasterizeRecipe(c.recipe);
