@@ -24,6 +24,7 @@
 #include "game/hints/TiShi_Mall_Panel.h"
 #include "game/inventory/GetItem_Panel.h"
 #include "game/inventory/ItemInventoryTab_Panel.h"
+#include "game/levels/LevelTypes.h"
 #include "game/levels/Level_Panel.h"
 #include "game/presentation/ClickAnim.h"
 
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BasePanel>("BasePanel");
     TypeRegistry::Register<CanvasGroupPanel>("CanvasGroupPanel");
     TypeRegistry::Register<Level_Panel>("Level_Panel");
+    RegisterLevelTypes();
     TypeRegistry::Register<ItemInventoryTab_Panel>("ItemInventoryTab_Panel");
     TypeRegistry::Register<CaiDan_Panel>("CaiDan_Panel");
     TypeRegistry::Register<TiShi_Mall_Panel>("TiShi_Mall_Panel");

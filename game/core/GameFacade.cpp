@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "game/achievements/AchievementSystem.h"
 #include "game/achievements/Achievement_Panel.h"
 #include "game/core/TagTool.h"
@@ -17,7 +18,7 @@
 #include "game/core/panels/Top_Panel.h"
 #include "game/inventory/GetItem_Panel.h"
 #include "game/inventory/ItemInventoryTab_Panel.h"
-#include "game/core/GameFacadeLevels.h"
+#include "game/levels/LevelSystem.h"
 #include "game/levels/Level_Panel.h"
 #include "game/presentation/ClickAnim.h"
 
@@ -163,7 +164,6 @@ void GameFacade::TestModeInit() {
                                 "tag the level placed in the scene so its data can be applied");
         return;
     }
-#if LATCHKEY_HAS_LEVEL_SYSTEM
     mLevelSystem->CurrLevel_Go = levelGo;
     auto level = mLevelSystem->FindLevelbyName(levelGo->name());
     if (!level) {
@@ -174,8 +174,4 @@ void GameFacade::TestModeInit() {
     mLevelSystem->SetCurrLevel(level);
     if (topPanel_ && topPanel_->LMove_Bt) topPanel_->LMove_Bt->gameObject()->SetActive(false);
     SetLevelInitData(*level);
-#else
-    engine::Debug::LogError(engine::Str("GameFacade: test mode: no level system in this build, so the level \"",
-                                        levelGo->name(), "\" is not bound and its data are not applied"));
-#endif
 }

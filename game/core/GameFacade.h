@@ -31,6 +31,7 @@ class GetItem_Panel;
 class ItemInventoryTab_Panel;
 class JieSuan_Panel;
 class LevelSystem;
+struct Level;
 class Level_Panel;
 class Top_Panel;
 
@@ -45,6 +46,11 @@ public:
 
     void InitDataPlot();
     void InitPrefsData();
+
+    // Enters a level: a locked one is refused (lastLevelId is still recorded); otherwise its object
+    // is loaded and laid out and it becomes the current level. The panels, inventory, hints and ads
+    // of a level entry join this with the rest of the level-play flow.
+    void LoadLevel(const std::shared_ptr<Level>& level);
 
     // Cover layers: the world cover ZZ and the interface cover UiZZ block input while active.
     void ShowZzScence();
@@ -89,6 +95,8 @@ private:
     bool RegisterPanels();
     bool TakePanels();
     void TestModeInit();
+    // Camera, arrows and the data flowchart's screen variables for a level.
+    void SetLevelInitData(const Level& level);
     // The data flowchart's part of the start-up: its "IsTest" flag and the camera stops.
     void SetDataFlowchartTestFlag(bool isTest);
     void BindCameraStops();

@@ -46,10 +46,15 @@ TEST(PrefsDurability, AKilledWriterNeverLeavesATornFile) {
 
     int lastCounter = 0;
     int rounds = 0;
-    for (; rounds < 20 && std::chrono::steady_clock::now() < deadline; ++rounds) {
+    for (; rounds < 20 && (rounds < 5 || std::chrono::steady_clock::now() < deadline); ++rounds) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0) << "fork failed";
         if (child == 0) WriteForever();
+        // On a loaded machine the first writer may need a while to get going: let it write once.
+        const auto firstWriteDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < firstWriteDeadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
