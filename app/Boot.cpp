@@ -9,7 +9,6 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
-#include "game/presentation/PresentationTypes.h"
 #include "plugins/DesktopPlugins.h"
 
 namespace app {
@@ -21,7 +20,6 @@ void RegisterEverything() {
     engine::RegisterEngineTypes();
     engine::RegisterEngineAssetKinds();
     game::RegisterGameTypes();
-    game::RegisterPresentationTypes();
     plugins::RegisterDesktopPlugins();
 }
 
@@ -51,8 +49,7 @@ bool BootGame(engine::Engine&, const Options& options) {
     }
     auto roots = engine::LoadScene(scene);
     if (roots.empty()) {
-        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene,
-                                            "\" did not load (content folder ",
+        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene, "\" did not load (content folder ",
                                             engine::Resources::ContentRoot().string(), ")"));
         return false;
     }

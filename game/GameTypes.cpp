@@ -27,12 +27,14 @@
 #include "game/levels/LevelTypes.h"
 #include "game/levels/Level_Panel.h"
 #include "game/presentation/ClickAnim.h"
+#include "game/presentation/PresentationTypes.h"
 
 namespace game {
 
 void RegisterGameTypes() {
     using engine::TypeRegistry;
     Zelvo::RegisterFrameworkTypes();
+    RegisterPresentationTypes();
 
     RegisterUIPanelType();
     TypeRegistry::Register<UIPanelInfo>("UIPanelInfo");

@@ -1,0 +1,40 @@
+// The art preview: every page of the shipped UI, item and room art renders headless without a
+// content mistake (a sprite name the atlases lack, a recipe the loader refuses), one screenshot a
+// page. The screenshots are the place to look at the art.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace app {
+namespace {
+
+TEST(ArtPreview, EveryPageRendersWithoutAContentMistake) {
+    engine::testing::TempFolder folder;
+    const std::filesystem::path shots = folder.path() / "shots";
+    const std::string source = LATCHKEY_SOURCE_DIR;
+    const std::string command = std::string(LATCHKEY_PROGRAM) + " --content " + source + "/content --play " +
+                                source + "/tests/fixtures/playthroughs/art-preview.json --screenshot-dir " +
+                                shots.string() + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::string output;
+    std::array<char, 512> buffer;
+    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+    const int status = pclose(pipe.release());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_EQ(output.find("error: "), std::string::npos) << output;
+    EXPECT_EQ(output.find("warning: "), std::string::npos) << output;
+    for (const char* page :
+         {"02-Home", "08-LevelSelect", "11-Day1", "20-Day2Right", "23-Day3", "35-ResultLose"}) {
+        EXPECT_TRUE(std::filesystem::exists(shots / (std::string(page) + ".png"))) << page;
+    }
+}
+
+}  // namespace
+}  // namespace app

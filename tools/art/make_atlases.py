@@ -1,0 +1,422 @@
+#!/usr/bin/env python3
+"""Writes the recipe atlases of the game's UI, items and rooms (content/Atlas/*.atlas.json).
+
+The art is drawn by the engine from these recipes at load. Edit the palette or a sprite here and run
+`python3 tools/art/make_atlases.py` from the repository root; the JSON files are what ships.
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "Atlas"
+
+# One warm palette for everything.
+INK = "#4a3428"        # outlines and dark captions
+CREAM = "#fff6e6"
+CREAM2 = "#f6e0bd"
+PEACH = ("#ffc27a", "#f28e3f")
+CORAL = ("#ff8a72", "#e0533f")
+GREEN = ("#9fdc72", "#4f9f45")
+TEAL = ("#7fd6c8", "#3a9c90")
+GOLD = ("#ffe27a", "#e9a92a")
+GREY = ("#d4cdc3", "#a39a8f")
+WOOD = ("#c98a55", "#99603a")
+WHITE = "#ffffff"
+
+
+def grad(a, b, direction=None):
+    f = {"from": a, "to": b}
+    if direction:
+        f["direction"] = direction
+    return f
+
+
+def cap(text, color=WHITE, size=44, **extra):
+    c = {"text": text, "color": color, "size": size}
+    c.update(extra)
+    return c
+
+
+def layer(rect, fill, shape="rect", **extra):
+    l = {"rect": rect, "shape": shape, "fill": fill}
+    l.update(extra)
+    return l
+
+
+def sprite(size, shape="roundedRect", fill=CREAM, outline=4, outline_color=INK, **extra):
+    s = {"size": list(size), "shape": shape, "fill": fill}
+    s["outline"] = {"width": outline, "color": outline_color}
+    s.update(extra)
+    return s
+
+
+def button(size, colours, text, text_size=46, shape="capsule", text_color=WHITE):
+    """A raised captioned button: gradient body, a lighter band on top, a soft shadow."""
+    w, h = size
+    return sprite(size, shape, grad(*colours), 5, INK, shadow={"offset": [0, 5], "blur": 6},
+                  layers=[layer([w * 0.12, 9, w * 0.76, h * 0.22], "#ffffff55", "capsule")],
+                  caption=cap(text, text_color, text_size, offset=[0, -3]))
+
+
+def ribbon(size, colours, text, text_size=64):
+    w, h = size
+    return sprite(size, "roundedRect", grad(*colours), 6, INK, cornerRadius=26,
+                  shadow={"offset": [0, 6], "blur": 8},
+                  layers=[layer([18, 10, w - 36, h * 0.28], "#ffffff44", "capsule")],
+                  caption=cap(text, WHITE, text_size, offset=[0, -2]))
+
+
+def arrow(size, pointing, colours=PEACH):
+    w, h = size
+    return sprite(size, "roundedRect", grad(*colours), 5, INK, cornerRadius=24,
+                  shadow={"offset": [0, 4], "blur": 6},
+                  layers=[layer([w * 0.28, h * 0.26, w * 0.44, h * 0.44], WHITE, "triangle", pointing=pointing,
+                                outline={"width": 3, "color": INK})])
+
+
+def cross(size, colours=CORAL):
+    w, h = size
+    bar = [w * 0.2, h * 0.44, w * 0.6, h * 0.13]
+    return sprite(size, "circle", grad(*colours), 5, INK, shadow={"offset": [0, 4], "blur": 6},
+                  layers=[layer(bar, WHITE, "capsule", rotation=45), layer(bar, WHITE, "capsule", rotation=-45)])
+
+
+def localized(base, variants, make):
+    return {f"{base}_{suffix}": make(text) for suffix, text in variants.items()}
+
+
+def main_atlas():
+    s = {}
+    # Home screen.
+    s["zjm_bg"] = {"size": [375, 667], "shape": "rect", "fill": grad("#ffe3b8", "#f7a46b"),
+                   "outline": {"width": 0}, "pixelsPerUnit": 50,
+                   "layers": [layer([-60, 380, 300, 300], "#ffffff22", "circle"),
+                              layer([220, 60, 220, 220], "#ffffff2a", "circle"),
+                              layer([40, 120, 60, 60], "#ffffff30", "circle"),
+                              layer([0, 560, 375, 107], grad("#e98a55", "#d8703f"), "rect")]}
+    titles = {"zh": "密室钥匙", "ft": "密室鑰匙", "jp": "ラッチキー", "ko": "래치키", "en": "LATCHKEY"}
+    for suffix, text in titles.items():
+        s[f"zjm_bt_{suffix}"] = sprite((620, 240), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=48,
+                                       shadow={"offset": [0, 8], "blur": 10},
+                                       layers=[layer([40, 176, 540, 20], "#f2b36a", "capsule"),
+                                               layer([262, 22, 96, 40], grad(*GOLD), "capsule",
+                                                     outline={"width": 3, "color": INK})],
+                                       caption=cap(text, INK, 104 if suffix != "en" else 96, offset=[0, 6]))
+    s["zjm_start_zh1"] = button((380, 130), GREEN, "开始游戏", 54)
+    s["zjm_start_en1"] = button((380, 130), GREEN, "START", 58)
+    s["vk7_fm_an1_cn"] = button((380, 130), ("#b6ec8c", "#62b556"), "开始游戏", 54)
+    s["vk7_fm_an2_cn"] = button((380, 130), ("#7fbf58", "#3d8236"), "开始游戏", 54)
+    s["vk7_fm_an1_en"] = button((380, 130), ("#b6ec8c", "#62b556"), "START", 58)
+    bar = lambda y: layer([30, y, 52, 10], WHITE, "capsule")
+    s["zjm_menu_bt"] = sprite((112, 112), "circle", grad(*PEACH), 5, INK, shadow={"offset": [0, 4], "blur": 6},
+                              layers=[bar(34), bar(50), bar(66)])
+    # A dimming layer behind pop-ups (stretch it over the screen).
+    s["ui_shade"] = {"size": [16, 16], "shape": "rect", "fill": "#2b1d14a0", "outline": {"width": 0}}
+    # Menu panel.
+    s["cd_panel"] = sprite((600, 540), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
+                           shadow={"offset": [0, 8], "blur": 12})
+    s.update(localized("cd_title", {"zh": "设置", "en": "SETTINGS"}, lambda t: ribbon((360, 100), PEACH, t, 56)))
+    s["cd_slider_track"] = sprite((420, 32), "capsule", "#e3c9a3", 3, INK)
+    s["cd_slider_fill"] = sprite((420, 32), "capsule", grad(*PEACH), 3, INK)
+    s["cd_slider_handle"] = sprite((68, 68), "circle", grad(WHITE, "#f1dfc4"), 4, INK,
+                                   shadow={"offset": [0, 3], "blur": 4},
+                                   layers=[layer([24, 24, 16, 16], "#f28e3f", "circle")])
+    s["cd_volume_icon"] = sprite((84, 84), "circle", grad(*TEAL), 4, INK,
+                                 layers=[layer([18, 32, 16, 20], WHITE, "rect"),
+                                         layer([22, 22, 26, 40], WHITE, "triangle", pointing="left"),
+                                         layer([52, 30, 8, 24], WHITE, "capsule"),
+                                         layer([62, 24, 7, 36], WHITE, "capsule")])
+    s["close_bt"] = cross((88, 88))
+    # Top bar.
+    s["top_bar"] = {"size": [750, 124], "shape": "rect", "fill": grad("#ffd9a3", "#f6b476"),
+                    "outline": {"width": 0},
+                    "layers": [layer([0, 116, 750, 8], "#c57a45", "rect")]}
+    s["top_arrow_l"] = arrow((96, 124), "left")
+    s["top_arrow_r"] = arrow((96, 124), "right")
+    s["top_hint_bt"] = sprite((108, 108), "circle", grad(*GOLD), 5, INK, shadow={"offset": [0, 4], "blur": 6},
+                              caption=cap("?", INK, 68, offset=[0, -2]))
+    tick = lambda r: layer([46, 10, 8, 14], INK, "capsule", rotation=r)
+    s["top_clock"] = sprite((100, 100), "circle", grad(WHITE, "#f3e3ca"), 6, INK,
+                            layers=[layer([46, 10, 8, 80], "#00000000", rotation=r) for r in ()] +
+                            [tick(0), layer([46, 76, 8, 14], INK, "capsule"), layer([10, 46, 14, 8], INK, "capsule"),
+                             layer([76, 46, 14, 8], INK, "capsule"), layer([44, 44, 12, 12], CORAL[1], "circle")])
+    s["top_clock_hand"] = {"size": [12, 44], "shape": "capsule", "fill": CORAL[1], "outline": {"width": 0},
+                           "pivot": [0.5, 0.14]}
+    s["top_day_plate"] = sprite((280, 84), "capsule", CREAM, 4, INK)
+    # Inventory tab and slots.
+    s["inv_tab"] = {"size": [750, 150], "shape": "rect", "fill": grad("#a8714a", "#84522f"),
+                    "outline": {"width": 0}, "layers": [layer([0, 0, 750, 8], "#5e3a22", "rect")]}
+    s["inv_slot"] = sprite((116, 116), "roundedRect", grad("#fff1dc", "#ecd3ad"), 4, INK, cornerRadius=22)
+    s["inv_slot_on"] = sprite((116, 116), "roundedRect", grad("#fff6b0", "#f5cf5c"), 5, "#c0392b", cornerRadius=22)
+    # Ad frame.
+    s["ad_banner_frame"] = sprite((730, 116), "roundedRect", "#4a342818", 3, "#4a342866", cornerRadius=14,
+                                  caption=cap("AD", "#4a342888", 36))
+    s["ad_rect_frame"] = sprite((600, 500), "roundedRect", "#4a342818", 3, "#4a342866", cornerRadius=20,
+                                caption=cap("AD", "#4a342888", 60))
+    # Tutorial.
+    s["xszd_card"] = sprite((640, 780), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=44,
+                            shadow={"offset": [0, 8], "blur": 12})
+    s["xszd_hand"] = sprite((120, 150), "roundedRect", "#00000000", 0, INK, cornerRadius=0,
+                            layers=[layer([40, 6, 30, 86], "#ffe1c4", "capsule", outline={"width": 4, "color": INK}),
+                                    layer([24, 64, 76, 74], "#ffe1c4", "roundedRect", cornerRadius=26,
+                                          outline={"width": 4, "color": INK}),
+                                    layer([6, 70, 26, 56], "#ffe1c4", "capsule", rotation=-30,
+                                          outline={"width": 4, "color": INK}),
+                                    layer([44, 66, 22, 20], "#ffe1c4", "rect"),
+                                    layer([70, 70, 4, 26], "#4a342866", "capsule"),
+                                    layer([86, 74, 4, 24], "#4a342866", "capsule")])
+    s["xszd_ring"] = {"size": [130, 130], "shape": "circle", "fill": "#ffffff00",
+                      "outline": {"width": 8, "color": "#f28e3f"}}
+    tut = {"xszd_yxsm": ("游戏说明", "HOW TO PLAY", (440, 100), PEACH, 56),
+           "xszd_close": ("知道了", "GOT IT", (300, 110), GREEN, 50)}
+    for base, (zh, en, size, colours, ts) in tut.items():
+        maker = ribbon if base == "xszd_yxsm" else button
+        s[f"{base}_zh"] = maker(size, colours, zh, ts)
+        s[f"{base}_en"] = maker(size, colours, en, ts)
+    lines = {"xszd_drag": ("按住物品拖到要用的地方", "Drag an item to where it is used"),
+             "xszd_yxts": ("卡住了？点右上角的提示", "Stuck? Tap the hint button"),
+             "xszd_xygcj": ("点左右箭头切换场景", "Arrows switch between screens")}
+    for base, (zh, en) in lines.items():
+        for suffix, text in (("zh", zh), ("en", en)):
+            s[f"{base}_{suffix}"] = sprite((540, 76), "capsule", "#ffffffcc", 3, "#e0b27e",
+                                           caption=cap(text, INK, 34, padding=18))
+    # Item pop-up.
+    s["daojiu_panel"] = sprite((520, 480), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
+                               shadow={"offset": [0, 8], "blur": 12},
+                               layers=[layer([160, 130, 200, 200], "#ffe9b0", "circle")])
+    s.update(localized("daojiu_ltems", {"zh": "获得道具", "en": "NEW ITEM"}, lambda t: ribbon((360, 96), TEAL, t, 52)))
+    s.update(localized("daojiu_ok1", {"zh": "好的", "en": "OK"}, lambda t: button((240, 100), GREEN, t, 48)))
+    # Level select.
+    s.update(localized("gk_title", {"zh": "选择关卡", "en": "SELECT A DAY"}, lambda t: ribbon((460, 110), PEACH, t, 58)))
+    s["gk_day_card"] = sprite((200, 230), "roundedRect", grad("#ffd08a", "#f59b4c"), 5, INK, cornerRadius=34,
+                              shadow={"offset": [0, 6], "blur": 8},
+                              layers=[layer([22, 20, 156, 120], "#fff6e6", "roundedRect", cornerRadius=24,
+                                            outline={"width": 3, "color": "#e08a45"}),
+                                      layer([30, 160, 140, 40], "#ffffff55", "capsule")])
+    s["gk_day_card_locked"] = sprite((200, 230), "roundedRect", grad(*GREY), 5, "#6f665d", cornerRadius=34,
+                                     shadow={"offset": [0, 6], "blur": 8},
+                                     layers=[layer([22, 20, 156, 120], "#ebe6df", "roundedRect", cornerRadius=24,
+                                                   outline={"width": 3, "color": "#9a9086"}),
+                                             layer([30, 160, 140, 40], "#ffffff44", "capsule")])
+    s["gk_badge"] = sprite((150, 54), "capsule", grad(*GOLD), 3, INK)
+    s["gk_lock"] = sprite((78, 92), "roundedRect", "#00000000", 0, INK,
+                          layers=[layer([17, 4, 44, 56], "#00000000", "capsule", outline={"width": 9, "color": "#6f665d"}),
+                                  layer([4, 38, 70, 52], grad("#ffd45c", "#d49a22"), "roundedRect", cornerRadius=12,
+                                        outline={"width": 4, "color": INK}),
+                                  layer([32, 52, 14, 14], INK, "circle"), layer([36, 60, 6, 18], INK, "capsule")])
+    check = [layer([18, 46, 30, 13], WHITE, "capsule", rotation=45), layer([32, 38, 46, 13], WHITE, "capsule", rotation=-50)]
+    s["gk_pass"] = sprite((92, 92), "circle", grad(*GREEN), 5, INK, shadow={"offset": [0, 3], "blur": 4}, layers=check)
+    s["gk_dot_on"] = sprite((26, 26), "circle", "#f28e3f", 3, INK)
+    s["gk_dot_off"] = sprite((26, 26), "circle", "#f3dcc0", 3, "#b48a64")
+    s["gk_page_l"] = arrow((92, 116), "left", TEAL)
+    s["gk_page_r"] = arrow((92, 116), "right", TEAL)
+    card = lambda x, r, c: layer([x, 26, 46, 62], c, "roundedRect", cornerRadius=8, rotation=r,
+                                 outline={"width": 3, "color": INK})
+    s["gk_album_bt"] = sprite((124, 124), "roundedRect", grad(*TEAL), 5, INK, cornerRadius=30,
+                              shadow={"offset": [0, 4], "blur": 6},
+                              layers=[card(26, -14, "#fff6e6"), card(52, 12, "#ffe27a"),
+                                      layer([66, 48, 18, 18], CORAL[1], "circle")])
+    # Result screen.
+    s["js_frame"] = sprite((640, 840), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=48,
+                           shadow={"offset": [0, 10], "blur": 14},
+                           layers=[layer([70, 170, 500, 400], "#f3d6ad", "roundedRect", cornerRadius=30,
+                                         outline={"width": 3, "color": "#d9a978"})])
+    s.update(localized("yxcg_clear", {"zh": "成功逃脱！", "en": "CLEAR!"}, lambda t: ribbon((500, 140), GREEN, t, 72)))
+    s.update(localized("yxsb_gameover", {"zh": "逃脱失败", "en": "GAME OVER"}, lambda t: ribbon((500, 140), CORAL, t, 68)))
+    s.update(localized("yxcg_next", {"zh": "下一关", "en": "NEXT"}, lambda t: button((300, 116), GREEN, t, 50)))
+    s.update(localized("js_replay", {"zh": "重玩", "en": "REPLAY"}, lambda t: button((250, 106), PEACH, t, 46)))
+    s.update(localized("js_home", {"zh": "主页", "en": "HOME"}, lambda t: button((250, 106), TEAL, t, 46)))
+    return {"pixelsPerUnit": 100, "sprites": s}
+
+
+def item_atlas():
+    o = {"width": 4, "color": INK}
+    s = {}
+    s["key"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([6, 24, 40, 40], "#00000000", "circle", outline={"width": 11, "color": "#e2a52c"}),
+        layer([42, 38, 42, 12], "#e2a52c", "rect"),
+        layer([64, 48, 8, 14], "#e2a52c", "rect"), layer([76, 48, 8, 18], "#e2a52c", "rect"),
+        layer([9, 27, 34, 34], "#00000000", "circle", outline={"width": 3, "color": "#ffe27a"})])
+    # Along the diagonal from the lower left (handle) to the upper right (tip).
+    s["screwdriver"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([36, 36, 50, 10], "#b8c0c8", "rect", rotation=-45, outline={"width": 3, "color": INK}),
+        layer([72, 10, 12, 6], "#6f7a84", "rect", rotation=-45),
+        layer([2, 50, 50, 22], grad(*CORAL), "capsule", rotation=-45, outline=o),
+        layer([10, 58, 30, 5], "#ffffff66", "capsule", rotation=-45)])
+    s["battery"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([16, 20, 56, 60], grad(*GREEN), "roundedRect", cornerRadius=10, outline=o),
+        layer([34, 10, 20, 12], "#c8c8c8", "roundedRect", cornerRadius=3, outline={"width": 3, "color": INK}),
+        layer([16, 20, 56, 20], "#4a3428", "rect", caption=cap("+", WHITE, 22)),
+        layer([20, 44, 48, 32], "#00000000", "rect", caption=cap("1.5V", WHITE, 20))])
+    s["coin"] = sprite((90, 90), "circle", grad("#ffe27a", "#dd9a1f"), 5, INK,
+                       layers=[layer([17, 17, 56, 56], "#00000000", "circle", outline={"width": 3, "color": "#b97f17"})],
+                       caption=cap("1", "#8a5a12", 40))
+    s["note"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([14, 10, 62, 72], "#fffaf0", "rect", rotation=-6, outline=o),
+        layer([24, 26, 40, 4], "#9db4d8", "rect", rotation=-6), layer([24, 38, 40, 4], "#9db4d8", "rect", rotation=-6),
+        layer([24, 50, 30, 4], "#9db4d8", "rect", rotation=-6),
+        layer([38, 58, 30, 20], "#00000000", "rect", caption=cap("3 7", CORAL[1], 18))])
+    teeth = [layer([38, 4, 14, 82], "#9aa6b0", "roundedRect", cornerRadius=3, rotation=r, outline=o)
+             for r in (0, 45, 90, 135)]
+    s["gear"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=teeth + [
+        layer([16, 16, 58, 58], grad("#c7d0d8", "#8d99a4"), "circle", outline=o),
+        layer([34, 34, 22, 22], "#fff6e6", "circle", outline={"width": 3, "color": INK})])
+    s["flashlight"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([10, 34, 50, 24], grad(*TEAL), "roundedRect", cornerRadius=6, outline=o),
+        layer([56, 26, 26, 40], "#d8dde2", "roundedRect", cornerRadius=6, outline=o),
+        layer([60, 32, 16, 28], "#fff3a0", "roundedRect", cornerRadius=4),
+        layer([24, 40, 14, 10], "#f28e3f", "capsule")])
+    s["fuse"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([20, 30, 50, 30], "#e8f4ff99", "capsule", outline=o),
+        layer([8, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
+        layer([66, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
+        layer([24, 43, 42, 4], "#e0533f", "rect")])
+    return {"pixelsPerUnit": 100, "sprites": s}
+
+
+def room_atlas():
+    o = {"width": 4, "color": INK}
+    s = {}
+
+    def wall(colours, stripe):
+        return {"size": [375, 500], "shape": "rect", "fill": grad(*colours), "outline": {"width": 0},
+                "pixelsPerUnit": 50,
+                "layers": [layer([x, 0, 18, 500], stripe) for x in range(20, 375, 56)] +
+                          [layer([0, 470, 375, 30], "#b98356", "rect"), layer([0, 466, 375, 6], "#8d5c38", "rect")]}
+
+    s["room_wall"] = wall(("#fbe3c4", "#f0c99b"), "#ffffff26")
+    s["room_wall_sage"] = wall(("#dfe8c8", "#bccf9e"), "#ffffff2a")
+    s["room_wall_rose"] = wall(("#f8d3cc", "#e9aea4"), "#ffffff26")
+    s["room_floor"] = {"size": [375, 270], "shape": "rect", "fill": grad(*WOOD), "outline": {"width": 0},
+                       "pixelsPerUnit": 50,
+                       "layers": [layer([0, y, 375, 3], "#7c4a2b66") for y in (40, 90, 145, 200, 250)] +
+                                 [layer([x, y0, 3, 48], "#7c4a2b55") for x, y0 in ((80, 0), (230, 43), (150, 93),
+                                                                                 (300, 148), (40, 148))]}
+    # Day 1: one screen with a lamp, a side table with a drawer, a note and a door.
+    door_panels = [layer([36, 40, 158, 140], "#00000000", "roundedRect", cornerRadius=10,
+                         outline={"width": 4, "color": "#6e4126"}),
+                   layer([36, 210, 158, 170], "#00000000", "roundedRect", cornerRadius=10,
+                         outline={"width": 4, "color": "#6e4126"}),
+                   layer([176, 210, 32, 32], grad(*GOLD), "circle", outline=o)]
+    s["room_door"] = sprite((230, 430), "roundedRect", grad("#b5744a", "#83502f"), 5, INK, cornerRadius=16,
+                            layers=door_panels)
+    s["room_door_open"] = sprite((230, 430), "roundedRect", grad("#fff5c8", "#ffd88a"), 5, INK, cornerRadius=16,
+                                 layers=[layer([0, 0, 40, 430], grad("#b5744a", "#83502f"), "rect",
+                                               outline={"width": 4, "color": INK}),
+                                         layer([60, 360, 140, 50], "#ffffff66", "ellipse")])
+    lamp = lambda shade, glow: sprite((200, 330), "rect", "#00000000", 0, INK, layers=(
+        ([layer([0, 0, 200, 200], glow, "circle")] if glow else []) + [
+            layer([94, 120, 12, 170], "#8d5c38", "rect", outline={"width": 3, "color": INK}),
+            layer([50, 286, 100, 34], grad(*WOOD), "capsule", outline=o),
+            layer([38, 40, 124, 94], shade, "roundedRect", cornerRadius=22, outline=o),
+            layer([50, 52, 100, 18], "#ffffff44", "capsule"),
+            layer([140, 130, 6, 50], "#4a3428", "capsule")]))
+    s["d1_lamp_off"] = lamp(grad("#f3d9b0", "#d9b888"), None)
+    s["d1_lamp_on"] = lamp(grad("#fff3a8", "#ffd45c"), "#fff1a855")
+    table = lambda drawer: sprite((320, 230), "rect", "#00000000", 0, INK, layers=[
+        layer([20, 60, 22, 170], grad(*WOOD), "rect", outline={"width": 3, "color": INK}),
+        layer([278, 60, 22, 170], grad(*WOOD), "rect", outline={"width": 3, "color": INK}),
+        layer([0, 30, 320, 34], grad("#d79a63", "#a86b40"), "roundedRect", cornerRadius=10, outline=o),
+        layer([40, 64, 240, 76], "#b07648", "rect", outline={"width": 3, "color": INK})] + drawer)
+    s["d1_table"] = table([layer([56, 74, 208, 56], grad("#d79a63", "#b98356"), "roundedRect", cornerRadius=8,
+                                 outline={"width": 3, "color": INK}),
+                           layer([142, 94, 36, 14], grad(*GOLD), "capsule", outline={"width": 3, "color": INK})])
+    s["d1_table_open"] = table([layer([46, 70, 228, 40], "#5e3a22", "rect", outline={"width": 3, "color": INK}),
+                                layer([36, 104, 248, 60], grad("#d79a63", "#b98356"), "roundedRect",
+                                      cornerRadius=8, outline={"width": 3, "color": INK}),
+                                layer([142, 126, 36, 14], grad(*GOLD), "capsule",
+                                      outline={"width": 3, "color": INK})])
+    s["d1_picture"] = sprite((230, 180), "roundedRect", grad(*WOOD), 5, INK, cornerRadius=8, layers=[
+        layer([18, 18, 194, 144], grad("#aee3f5", "#e8f6fa"), "rect", outline={"width": 3, "color": INK}),
+        layer([-10, 100, 170, 120], "#8ccf6a", "ellipse"), layer([90, 110, 160, 100], "#6fb454", "ellipse"),
+        layer([150, 34, 40, 40], "#ffd45c", "circle"),
+        # The frame goes on last, over the hills that reach past the glass.
+        layer([0, 0, 230, 180], "#00000000", "roundedRect", cornerRadius=8,
+              outline={"width": 18, "color": "#b37748"}),
+        layer([0, 0, 230, 180], "#00000000", "roundedRect", cornerRadius=8, outline={"width": 5, "color": INK}),
+        layer([18, 18, 194, 144], "#00000000", "rect", outline={"width": 4, "color": INK})])
+    s["room_rug"] = sprite((460, 110), "ellipse", grad("#e9795f", "#c9553f"), 4, INK, layers=[
+        layer([30, 14, 400, 82], "#00000000", "ellipse", outline={"width": 4, "color": "#ffd08a"})])
+    # Day 2: two screens; a bookshelf and a wall clock on one, a window and a safe on the other.
+    books = []
+    colours = ["#e0533f", "#3a9c90", "#e9a92a", "#6c7fc4", "#9f6bb5", "#4f9f45"]
+    for row, y in enumerate((36, 164, 292)):
+        x = 30
+        for i in range(6):
+            w = 22 + (i * 7 + row * 5) % 14
+            h = 84 - (i * 11 + row * 3) % 26
+            books.append(layer([x, y + 96 - h, w, h], colours[(i + row) % 6], "roundedRect", cornerRadius=3,
+                               outline={"width": 3, "color": INK}))
+            x += w + 4
+    s["d2_bookshelf"] = sprite((290, 430), "roundedRect", grad(*WOOD), 5, INK, cornerRadius=10, layers=[
+        layer([20, 20, 250, 390], "#6e4126", "rect")] + books + [
+        layer([14, y, 262, 14], "#c98a55", "rect", outline={"width": 3, "color": INK}) for y in (132, 260, 388)])
+    s["d2_window"] = sprite((280, 300), "roundedRect", grad(*WOOD), 5, INK, cornerRadius=12, layers=[
+        layer([20, 20, 240, 260], grad("#2f3f74", "#6a5a9c"), "rect", outline={"width": 3, "color": INK}),
+        layer([170, 50, 50, 50], "#fff3c4", "circle"), layer([186, 44, 46, 46], "#3a4780", "circle"),
+        layer([60, 80, 8, 8], "#fff3c4", "circle"), layer([110, 150, 6, 6], "#fff3c4", "circle"),
+        layer([200, 200, 6, 6], "#fff3c4", "circle"),
+        layer([134, 20, 12, 260], "#c98a55", "rect"), layer([20, 144, 240, 12], "#c98a55", "rect"),
+        layer([0, 280, 280, 20], grad("#d79a63", "#a86b40"), "rect", outline={"width": 3, "color": INK})])
+    s["d2_safe"] = sprite((250, 250), "roundedRect", grad("#8d99a4", "#5f6b76"), 6, INK, cornerRadius=18, layers=[
+        layer([22, 22, 206, 206], "#00000000", "roundedRect", cornerRadius=12, outline={"width": 4, "color": "#3c454d"}),
+        layer([85, 85, 80, 80], grad("#e8edf1", "#aab4bc"), "circle", outline=o),
+        layer([119, 92, 12, 30], INK, "capsule"), layer([186, 104, 22, 42], grad(*GOLD), "capsule", outline=o)])
+    s["d2_safe_open"] = sprite((250, 250), "roundedRect", "#3c454d", 6, INK, cornerRadius=18, layers=[
+        layer([22, 22, 206, 206], "#262c31", "roundedRect", cornerRadius=12),
+        layer([22, 150, 206, 10], "#5f6b76", "rect")])
+    s["d2_plant"] = sprite((170, 260), "rect", "#00000000", 0, INK, layers=[
+        layer([75, 20, 40, 130], "#5fae4f", "ellipse", rotation=20, outline={"width": 3, "color": INK}),
+        layer([40, 40, 40, 120], "#7cc45f", "ellipse", rotation=-25, outline={"width": 3, "color": INK}),
+        layer([64, 10, 40, 140], "#4f9f45", "ellipse", outline={"width": 3, "color": INK}),
+        layer([38, 150, 94, 100], grad("#e9795f", "#c9553f"), "roundedRect", cornerRadius=14, outline=o),
+        layer([30, 146, 110, 24], "#f08f70", "roundedRect", cornerRadius=8, outline=o)])
+    # Day 3: things to pick up and a chest with a padlock.
+    s["d3_chest"] = sprite((320, 240), "roundedRect", grad("#c98a55", "#8d5c38"), 5, INK, cornerRadius=20, layers=[
+        layer([0, 0, 320, 96], grad("#d79a63", "#a86b40"), "roundedRect", cornerRadius=20, outline=o),
+        layer([30, 0, 22, 240], "#e9a92a", "rect", outline={"width": 3, "color": INK}),
+        layer([268, 0, 22, 240], "#e9a92a", "rect", outline={"width": 3, "color": INK}),
+        layer([130, 76, 60, 48], grad(*GOLD), "roundedRect", cornerRadius=8, outline=o)])
+    s["d3_chest_open"] = sprite((320, 300), "rect", "#00000000", 0, INK, layers=[
+        layer([0, 0, 320, 100], grad("#a86b40", "#d79a63"), "roundedRect", cornerRadius=20, outline=o),
+        layer([0, 110, 320, 190], grad("#c98a55", "#8d5c38"), "roundedRect", cornerRadius=20, outline=o),
+        layer([20, 120, 280, 60], "#4a2c18", "roundedRect", cornerRadius=10),
+        layer([120, 124, 80, 40], "#fff1a866", "ellipse"),
+        layer([30, 110, 22, 190], "#e9a92a", "rect", outline={"width": 3, "color": INK}),
+        layer([268, 110, 22, 190], "#e9a92a", "rect", outline={"width": 3, "color": INK})])
+    s["d3_padlock"] = sprite((90, 110), "rect", "#00000000", 0, INK, layers=[
+        layer([20, 4, 50, 64], "#00000000", "capsule", outline={"width": 10, "color": "#8d99a4"}),
+        layer([6, 44, 78, 62], grad(*GOLD), "roundedRect", cornerRadius=14, outline=o),
+        layer([37, 60, 16, 16], INK, "circle"), layer([41, 68, 8, 22], INK, "capsule")])
+    s["d3_vent"] = sprite((200, 140), "roundedRect", grad("#d0d6db", "#9aa6b0"), 5, INK, cornerRadius=10, layers=[
+        layer([24, y, 152, 10], "#5f6b76", "capsule") for y in (32, 56, 80, 104)] + [
+        layer([x, y, 14, 14], "#e8edf1", "circle", outline={"width": 3, "color": INK})
+        for x, y in ((8, 8), (178, 8), (8, 118), (178, 118))])
+    s["d3_vent_open"] = sprite((200, 140), "roundedRect", "#2a2f34", 5, INK, cornerRadius=10, layers=[
+        layer([14, 14, 172, 112], "#1d2125", "roundedRect", cornerRadius=6)])
+    s["d3_shelf"] = sprite((300, 40), "roundedRect", grad("#d79a63", "#a86b40"), 4, INK, cornerRadius=8, layers=[
+        layer([30, 28, 16, 12], "#6e4126", "rect"), layer([254, 28, 16, 12], "#6e4126", "rect")])
+    s["d3_crate"] = sprite((200, 180), "roundedRect", grad("#e2b27a", "#b98356"), 5, INK, cornerRadius=8, layers=[
+        layer([14, 14, 172, 152], "#00000000", "rect", outline={"width": 4, "color": "#8d5c38"}),
+        layer([-10, 82, 220, 16], "#8d5c38", "rect", rotation=40)])
+    s["room_sparkle"] = {"size": [60, 60], "shape": "rect", "fill": "#00000000", "outline": {"width": 0},
+                         "layers": [layer([26, 0, 8, 60], "#fff6b0", "capsule"), layer([0, 26, 60, 8], "#fff6b0", "capsule"),
+                                    layer([20, 20, 20, 20], "#ffffffcc", "circle")]}
+    return {"pixelsPerUnit": 100, "sprites": s}
+
+
+def write(name, atlas):
+    path = ROOT / f"{name}.atlas.json"
+    lines = ["{", f'  "pixelsPerUnit": {atlas["pixelsPerUnit"]},', '  "sprites": {']
+    items = list(atlas["sprites"].items())
+    for i, (key, value) in enumerate(items):
+        comma = "," if i + 1 < len(items) else ""
+        lines.append(f"    {json.dumps(key)}: {json.dumps(value, ensure_ascii=False)}{comma}")
+    lines += ["  }", "}", ""]
+    path.write_text("\n".join(lines), encoding="utf-8")
+    print(f"{path.relative_to(ROOT.parents[1])}: {len(items)} sprites")
+
+
+if __name__ == "__main__":
+    write("MainAtlas", main_atlas())
+    write("ItemAtlas", item_atlas())
+    write("RoomAtlas", room_atlas())
