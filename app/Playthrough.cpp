@@ -15,6 +15,7 @@
 
 #include "app/Boot.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Core.h"
@@ -26,7 +27,9 @@
 #include "engine/reflect/JsonValue.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenPosition.h"
 #include "engine/ui/Text.h"
 #include "game/core/BasePanel.h"
@@ -173,6 +176,7 @@ public:
         if (const JsonValue* path = spec.Find("at")) return ExpectAt(*path, spec);
         if (const JsonValue* panels = spec.Find("panels")) return ExpectPanels(*panels);
         if (const JsonValue* language = spec.Find("language")) return ExpectLanguage(*language);
+        if (const JsonValue* path = spec.Find("sprite")) return ExpectSprite(*path, spec);
         throw StepFailure("unknown expectation " + Describe(spec));
     }
 
@@ -300,6 +304,28 @@ public:
             };
             throw StepFailure(Str("the panel stack is ", list(seen), ", not ", list(wanted)));
         }
+    }
+
+    // The sprite an image (or a world sprite) shows, by its name in its atlas.
+    void ExpectSprite(const JsonValue& path, const JsonValue& spec) {
+        if (!path.isString()) throw StepFailure("an object path must be a string");
+        engine::GameObject* object = FindAnyByPath(path.asString());
+        if (!object) throw StepFailure(Str("no object \"", path.asString(), "\""));
+        const JsonValue* equals = spec.Find("equals");
+        if (!equals || !equals->isString())
+            throw StepFailure("a sprite expectation needs \"equals\": a sprite name");
+        std::shared_ptr<engine::Sprite> sprite;
+        if (auto* image = object->GetComponent<engine::Image>()) {
+            sprite = image->activeSprite();
+        } else if (auto* renderer = object->GetComponent<engine::SpriteRenderer>()) {
+            sprite = renderer->sprite();
+        } else {
+            throw StepFailure(Str("\"", path.asString(), "\" has no image or sprite renderer"));
+        }
+        std::string seen = sprite ? sprite->name() : std::string("(none)");
+        if (seen != equals->asString())
+            throw StepFailure(
+                Str("\"", path.asString(), "\" shows the sprite ", seen, ", not ", equals->asString()));
     }
 
     // The device language the game sees, by its code ("zh-CN", "en").

@@ -17,6 +17,7 @@
 //       { "expect": { "file": "/Level.json", "pointer": "/0/isPass", "equals": true } },
 //       { "expect": { "sound": "win", "volume": 0.8 } },     // a clip played (volume optional)
 //       { "expect": { "language": "zh-CN" } },               // the language the game sees
+//       { "expect": { "sprite": "UICanvas/Banner", "equals": "panel" } },  // an image's sprite
 //       { "screenshot": "after-open" },
 //       { "restart": true } ] }
 //
