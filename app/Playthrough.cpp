@@ -15,9 +15,11 @@
 
 #include "app/Boot.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Core.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Prefs.h"
@@ -25,7 +27,9 @@
 #include "engine/reflect/JsonValue.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenPosition.h"
 #include "engine/ui/Text.h"
 #include "game/core/BasePanel.h"
@@ -54,12 +58,15 @@ engine::GameObject* FindAnyByPath(std::string_view path) {
     for (const auto& root : engine::Engine::Current().scene().roots()) {
         if (root->name() != rootName) continue;
         if (slash == std::string_view::npos) return root.get();
-        if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1))) return found->gameObject();
+        if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1)))
+            return found->gameObject();
     }
     return nullptr;
 }
 
-std::string Describe(const JsonValue& value) { return value.Dump(); }
+std::string Describe(const JsonValue& value) {
+    return value.Dump();
+}
 
 class Session {
 public:
@@ -131,7 +138,8 @@ public:
         int frames = std::max(2, static_cast<int>(seconds / kDelta));
         Pointer(engine::PointerEvent::Kind::Down, a);
         for (int i = 1; i <= frames; ++i) {
-            Pointer(engine::PointerEvent::Kind::Move, a + (b - a) * (static_cast<float>(i) / static_cast<float>(frames)));
+            Pointer(engine::PointerEvent::Kind::Move,
+                    a + (b - a) * (static_cast<float>(i) / static_cast<float>(frames)));
         }
         Pointer(engine::PointerEvent::Kind::Up, b);
     }
@@ -167,6 +175,8 @@ public:
         if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound, spec);
         if (const JsonValue* path = spec.Find("at")) return ExpectAt(*path, spec);
         if (const JsonValue* panels = spec.Find("panels")) return ExpectPanels(*panels);
+        if (const JsonValue* language = spec.Find("language")) return ExpectLanguage(*language);
+        if (const JsonValue* path = spec.Find("sprite")) return ExpectSprite(*path, spec);
         throw StepFailure("unknown expectation " + Describe(spec));
     }
 
@@ -175,8 +185,8 @@ public:
         engine::GameObject* object = FindAnyByPath(path.asString());
         if (!object) throw StepFailure(Str("no object \"", path.asString(), "\""));
         if (object->activeInHierarchy() != active) {
-            throw StepFailure(Str("expected \"", path.asString(), "\" ", active ? "active" : "inactive", ", but it is ",
-                                  object->activeInHierarchy() ? "active" : "inactive"));
+            throw StepFailure(Str("expected \"", path.asString(), "\" ", active ? "active" : "inactive",
+                                  ", but it is ", object->activeInHierarchy() ? "active" : "inactive"));
         }
     }
 
@@ -187,7 +197,8 @@ public:
         if (!text) throw StepFailure(Str("no text at \"", path.asString(), "\""));
         if (const JsonValue* equals = spec.Find("equals")) {
             if (!equals->isString() || text->text != equals->asString())
-                throw StepFailure(Str("text of \"", path.asString(), "\" is \"", text->text, "\", not ", Describe(*equals)));
+                throw StepFailure(Str("text of \"", path.asString(), "\" is \"", text->text, "\", not ",
+                                      Describe(*equals)));
         } else if (const JsonValue* contains = spec.Find("contains")) {
             if (!contains->isString() || text->text.find(contains->asString()) == std::string::npos)
                 throw StepFailure(Str("text of \"", path.asString(), "\" is \"", text->text, "\", without ",
@@ -221,7 +232,8 @@ public:
     void ExpectFile(const JsonValue& file, const JsonValue& spec) {
         if (!file.isString()) throw StepFailure("\"file\" must be a file name in the data folder");
         std::string name = file.asString();
-        if (name.find("..") != std::string::npos) throw StepFailure("\"file\" must stay inside the data folder");
+        if (name.find("..") != std::string::npos)
+            throw StepFailure("\"file\" must stay inside the data folder");
         fs::path path = fs::path(dataDir_) / fs::path(name).relative_path();
         std::ifstream in(path, std::ios::binary);
         if (!in) throw StepFailure(Str("no file ", path.string()));
@@ -229,16 +241,18 @@ public:
         buffer << in.rdbuf();
         JsonValue document;
         std::string error;
-        if (!JsonValue::Parse(buffer.str(), &document, &error)) throw StepFailure(Str(path.string(), ": ", error));
+        if (!JsonValue::Parse(buffer.str(), &document, &error))
+            throw StepFailure(Str(path.string(), ": ", error));
         const JsonValue* pointer = spec.Find("pointer");
         const JsonValue* equals = spec.Find("equals");
         if (!pointer || !pointer->isString() || !equals)
             throw StepFailure("a file expectation needs \"pointer\" and \"equals\"");
         const JsonValue* at = Resolve(document, pointer->asString());
         if (!at) throw StepFailure(Str(path.filename().string(), " has nothing at ", pointer->asString()));
-        if (!(*at == *equals) && !(at->isNumber() && equals->isNumber() && at->asNumber() == equals->asNumber()))
-            throw StepFailure(Str(path.filename().string(), " ", pointer->asString(), " is ", Describe(*at), ", not ",
-                                  Describe(*equals)));
+        if (!(*at == *equals) &&
+            !(at->isNumber() && equals->isNumber() && at->asNumber() == equals->asNumber()))
+            throw StepFailure(Str(path.filename().string(), " ", pointer->asString(), " is ", Describe(*at),
+                                  ", not ", Describe(*equals)));
     }
 
     static const JsonValue* Resolve(const JsonValue& document, std::string_view pointer) {
@@ -292,6 +306,39 @@ public:
         }
     }
 
+    // The sprite an image (or a world sprite) shows, by its name in its atlas.
+    void ExpectSprite(const JsonValue& path, const JsonValue& spec) {
+        if (!path.isString()) throw StepFailure("an object path must be a string");
+        engine::GameObject* object = FindAnyByPath(path.asString());
+        if (!object) throw StepFailure(Str("no object \"", path.asString(), "\""));
+        const JsonValue* equals = spec.Find("equals");
+        if (!equals || !equals->isString())
+            throw StepFailure("a sprite expectation needs \"equals\": a sprite name");
+        std::shared_ptr<engine::Sprite> sprite;
+        if (auto* image = object->GetComponent<engine::Image>()) {
+            sprite = image->activeSprite();
+        } else if (auto* renderer = object->GetComponent<engine::SpriteRenderer>()) {
+            sprite = renderer->sprite();
+        } else {
+            throw StepFailure(Str("\"", path.asString(), "\" has no image or sprite renderer"));
+        }
+        std::string seen = sprite ? sprite->name() : std::string("(none)");
+        if (seen != equals->asString())
+            throw StepFailure(
+                Str("\"", path.asString(), "\" shows the sprite ", seen, ", not ", equals->asString()));
+    }
+
+    // The device language the game sees, by its code ("zh-CN", "en").
+    void ExpectLanguage(const JsonValue& code) {
+        std::optional<engine::SystemLanguage> wanted;
+        if (code.isString()) wanted = engine::ParseLanguageCode(code.asString());
+        if (!wanted) throw StepFailure("\"language\" must be a language code such as \"en\" or \"zh-CN\"");
+        engine::SystemLanguage seen = engine::Application::systemLanguage();
+        if (seen != *wanted)
+            throw StepFailure(
+                Str("the language is ", engine::LanguageName(seen), ", not ", engine::LanguageName(*wanted)));
+    }
+
     // An object's place on screen, within "within" pixels (default 4) of "screen": [x, y].
     void ExpectAt(const JsonValue& path, const JsonValue& spec) {
         if (!path.isString()) throw StepFailure("an object path must be a string");
@@ -303,8 +350,8 @@ public:
         Vec2 seen = engine::ScreenPositionOf(*object);
         double within = Number(spec, "within", 4);
         if (Vec2::Distance(wanted, seen) > within) {
-            throw StepFailure(Str("\"", path.asString(), "\" is at (", seen.x, ", ", seen.y, "), not within ", within,
-                                  " px of (", wanted.x, ", ", wanted.y, ")"));
+            throw StepFailure(Str("\"", path.asString(), "\" is at (", seen.x, ", ", seen.y, "), not within ",
+                                  within, " px of (", wanted.x, ", ", wanted.y, ")"));
         }
     }
 
@@ -315,8 +362,9 @@ public:
         if (!recording) throw StepFailure("sounds are only recorded in headless runs");
         auto plays = recording->PlaysOf(sound.asString());
         if (plays.empty()) {
-            throw StepFailure(Str("no sound \"", sound.asString(), "\" was played; played: ",
-                                  recording->Summary().empty() ? std::string("nothing") : recording->Summary()));
+            throw StepFailure(
+                Str("no sound \"", sound.asString(), "\" was played; played: ",
+                    recording->Summary().empty() ? std::string("nothing") : recording->Summary()));
         }
         if (const JsonValue* volume = spec.Find("volume")) {
             if (!volume->isNumber()) throw StepFailure("\"volume\" must be a number");
@@ -346,7 +394,8 @@ public:
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", index);
         fs::path file = fs::path(options_.screenshotDir) / (prefix + name + ".png");
-        if (!pixels.SavePng(file.string(), &error)) throw StepFailure(Str("cannot write ", file.string(), ": ", error));
+        if (!pixels.SavePng(file.string(), &error))
+            throw StepFailure(Str("cannot write ", file.string(), ": ", error));
         screenshots_.push_back(file.string());
     }
 
@@ -378,7 +427,8 @@ int RunPlaythrough(const Options& options) {
     JsonValue script;
     std::string error;
     if (!in || !JsonValue::Parse(text.str(), &script, &error)) {
-        std::fprintf(stderr, "%s: %s\n", options.playScript.c_str(), error.empty() ? "cannot be read" : error.c_str());
+        std::fprintf(stderr, "%s: %s\n", options.playScript.c_str(),
+                     error.empty() ? "cannot be read" : error.c_str());
         return 1;
     }
     const JsonValue* steps = script.Find("steps");
@@ -392,6 +442,16 @@ int RunPlaythrough(const Options& options) {
     Options sessionOptions = options;
     if (const JsonValue* scene = script.Find("scene"); scene && scene->isString() && options.scene.empty())
         sessionOptions.scene = scene->asString();
+    if (const JsonValue* lang = script.Find("lang"); lang && !options.language) {
+        std::optional<engine::SystemLanguage> language;
+        if (lang->isString()) language = engine::ParseLanguageCode(lang->asString());
+        if (!language) {
+            std::fprintf(stderr, "%s: /lang: expected a language code such as \"en\" or \"zh-CN\", got %s\n",
+                         options.playScript.c_str(), lang->Dump().c_str());
+            return 1;
+        }
+        sessionOptions.language = language;
+    }
     std::string dataDir = options.dataDir;
     bool ownDataDir = dataDir.empty();
     if (ownDataDir) {
@@ -408,7 +468,6 @@ int RunPlaythrough(const Options& options) {
 
 static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, const std::string& name,
                      const JsonValue& steps) {
-
     engine::Debug::Capture log;
     Session session(sessionOptions, dataDir);
     const auto& list = steps.asArray();
@@ -418,8 +477,9 @@ static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, 
         for (index = 0; index < list.size(); ++index) {
             const JsonValue& step = list[index];
             if (!step.isObject() || step.asObject().size() != 1)
-                throw StepFailure("a step is an object with one key (tap, drag, hold, back, wait, waitFrames, "
-                                  "expect, screenshot, restart)");
+                throw StepFailure(
+                    "a step is an object with one key (tap, drag, hold, back, wait, waitFrames, "
+                    "expect, screenshot, restart)");
             const auto& [kind, value] = step.asObject().front();
             if (kind == "tap") {
                 session.Tap(value);

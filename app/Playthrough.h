@@ -2,7 +2,7 @@
 // event system, headless (or in a window with --window), and exits 1 at the first expectation that
 // fails, naming the step and what it saw. A script:
 //
-//   { "name": "demo", "scene": "Scenes/Demo",
+//   { "name": "demo", "scene": "Scenes/Demo", "lang": "zh-CN",   // lang: the device language
 //     "steps": [
 //       { "tap": "UICanvas/Open_Bt" },                 // an object by path, or a point [x, y]
 //       { "drag": { "from": "Key", "to": [600, 400], "seconds": 0.5 } },
@@ -16,10 +16,13 @@
 //       { "expect": { "log": "a line that was logged" } },
 //       { "expect": { "file": "/Level.json", "pointer": "/0/isPass", "equals": true } },
 //       { "expect": { "sound": "win", "volume": 0.8 } },     // a clip played (volume optional)
+//       { "expect": { "language": "zh-CN" } },               // the language the game sees
+//       { "expect": { "sprite": "UICanvas/Banner", "equals": "panel" } },  // an image's sprite
 //       { "screenshot": "after-open" },
 //       { "restart": true } ] }
 //
-// A script starts from the data folder it is given (--data-dir), or a fresh empty one.
+// A script starts from the data folder it is given (--data-dir), or a fresh empty one. --scene and
+// --lang on the command line win over the script's own.
 #pragma once
 
 #include "app/CommandLine.h"

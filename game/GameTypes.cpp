@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/achievements/Achievement_Panel.h"
 #include "game/achievements/Card.h"
+#include "game/commands/CommandTypes.h"
 #include "game/core/BasePanel.h"
 #include "game/core/CanvasGroupPanel.h"
 #include "game/core/GameFacade.h"
@@ -60,6 +61,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PTextureMgr>("PTextureMgr");
     TypeRegistry::Register<UIDepth>("UIDepth");
     TypeRegistry::Register<ClickAnim>("ClickAnim");
+
+    RegisterCommandTypes();
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ const std::string kSource = LATCHKEY_SOURCE_DIR;
 
 TEST(Playthrough, AWrongExpectationFailsWithExitOneNamingTheStep) {
     ProgramRun run = RunProgram("--content " + kSource + "/content --play " + kSource +
-                         "/tests/fixtures/playthroughs/wrong-expectation.json");
+                                "/tests/fixtures/playthroughs/wrong-expectation.json");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("step 2 (expect) failed: expected \"Room/Door\" active, but it is inactive"),
               std::string::npos)
@@ -43,8 +43,8 @@ TEST(Playthrough, AWrongExpectationFailsWithExitOneNamingTheStep) {
 TEST(Playthrough, TheDemoPassesAndWritesItsScreenshots) {
     engine::testing::TempFolder folder;
     std::filesystem::path shots = folder.path() / "shots";
-    ProgramRun run = RunProgram("--content " + kSource + "/content --play " + kSource + "/tests/playthroughs/demo.json " +
-                         "--screenshot-dir " + shots.string());
+    ProgramRun run = RunProgram("--content " + kSource + "/content --play " + kSource +
+                                "/tests/playthroughs/demo.json " + "--screenshot-dir " + shots.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shots / "02-start.png"));
     EXPECT_TRUE(std::filesystem::exists(shots / "11-door-open.png"));
@@ -58,9 +58,50 @@ TEST(Playthrough, ABrokenScriptIsReportedWithItsFile) {
         std::fputs("{ \"steps\": [ { \"teleport\": true } ] }", f);
         std::fclose(f);
     }
-    ProgramRun run = RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
+    ProgramRun run =
+        RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("unknown step \"teleport\""), std::string::npos) << run.output;
+}
+
+// A script plays in the language it names; --lang on the command line wins; a code that names no
+// language stops the run before it starts, naming the script's field.
+TEST(Playthrough, AScriptSetsTheDeviceLanguageUnlessTheCommandLineDoes) {
+    engine::testing::TempFolder folder;
+    auto write = [&](const std::string& name, const std::string& lang, const std::string& expected) {
+        std::filesystem::path script = folder.path() / name;
+        FILE* f = std::fopen(script.c_str(), "w");
+        std::fputs(("{ \"lang\": " + lang + ", \"steps\": [ { \"expect\": { \"language\": \"" + expected +
+                    "\" } } ] }")
+                       .c_str(),
+                   f);
+        std::fclose(f);
+        return script.string();
+    };
+    struct Case {
+        const char* lang;
+        const char* expected;
+        const char* commandLine;
+        int exitCode;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"\"zh-CN\"", "zh-CN", "", 0, "1 steps passed"},
+        {"\"en\"", "en", "", 0, "1 steps passed"},
+        {"\"zh-CN\"", "zh-CN", "--lang en", 1, "the language is English, not ChineseSimplified"},
+        {"\"zh-CN\"", "en", "", 1, "the language is ChineseSimplified, not English"},
+        {"\"klingon\"", "en", "", 1, "/lang: expected a language code"},
+        {"7", "en", "", 1, "/lang: expected a language code"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.commandLine);
+        std::string script = write("lang" + std::to_string(index++) + ".json", c.lang, c.expected);
+        ProgramRun run = RunProgram("--content " + kSource + "/content --scene Scenes/Demo " + c.commandLine +
+                                    " --play " + script);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace
