@@ -10,7 +10,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/platform/Camera.h"
-#include "engine/platform/Prefs.h"
 #include "game/GameTypes.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/GameFacade.h"
@@ -35,10 +34,8 @@ protected:
         facade = GameFacade::Instance();
     }
 
-    // Enters the day as the level select screen would, with the top bar showing, for a player who
-    // has seen the tutorial already (the first entry of an install opens it over the arrows).
+    // Enters the day as the level select screen would, with the top bar showing.
     void Enter(const char* name) {
-        engine::Prefs::SetInt("_FirstEnterLevel", 1);
         std::shared_ptr<Level> level = facade->levelSystem()->FindLevelbyName(name);
         ASSERT_NE(level, nullptr) << name;
         level->UnLock = true;
