@@ -5,6 +5,7 @@
 #include "game/achievements/Achievement_Panel.h"
 #include "game/achievements/Card.h"
 #include "game/commands/CommandTypes.h"
+#include "game/commands/MotionCommandTypes.h"
 #include "game/core/BasePanel.h"
 #include "game/core/CanvasGroupPanel.h"
 #include "game/core/GameFacade.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ClickAnim>("ClickAnim");
 
     RegisterCommandTypes();
+    RegisterMotionCommandTypes();
 }
 
 }  // namespace game

@@ -41,12 +41,15 @@ template <typename T, typename Enable = void>
 struct Codec;
 
 template <typename T>
-concept Reflectable = requires(TypeBuilder<T>& builder) { T::Reflect(builder); };
+concept Reflectable = requires(TypeBuilder<T>& builder) {
+    T::Reflect(builder);
+};
 
 namespace codec_detail {
 bool ReadInt(const JsonValue& v, int64_t* out, ReadContext& c);
 bool ReadFloat(const JsonValue& v, double* out, ReadContext& c);
-bool ReadFloats(const JsonValue& v, float* out, int count, int required, const char* const* names, ReadContext& c);
+bool ReadFloats(const JsonValue& v, float* out, int count, int required, const char* const* names,
+                ReadContext& c);
 bool ReadColor(const JsonValue& v, Color* out, ReadContext& c);
 bool ReadEnum(const JsonValue& v, std::type_index type, int64_t* out, ReadContext& c);
 JsonValue WriteEnum(std::type_index type, int64_t value);
@@ -80,8 +83,10 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
     static bool Read(const JsonValue& v, T& out, ReadContext& c) {
         int64_t value;
         if (!codec_detail::ReadInt(v, &value, c)) return false;
+        // Compared as unsigned only when positive, or every negative number would look too large.
         if (value < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-            static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+            (value > 0 &&
+             static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
             c.Error("integer out of range");
             return false;
         }
@@ -161,9 +166,12 @@ template <>
 struct Codec<Color> {
     static constexpr FieldKind kind = FieldKind::Color;
     static std::string Name() { return "Color"; }
-    static bool Read(const JsonValue& v, Color& out, ReadContext& c) { return codec_detail::ReadColor(v, &out, c); }
+    static bool Read(const JsonValue& v, Color& out, ReadContext& c) {
+        return codec_detail::ReadColor(v, &out, c);
+    }
     static JsonValue Write(const Color& v, WriteContext&) {
-        return JsonValue::Array{ShortestDouble(v.r), ShortestDouble(v.g), ShortestDouble(v.b), ShortestDouble(v.a)};
+        return JsonValue::Array{ShortestDouble(v.r), ShortestDouble(v.g), ShortestDouble(v.b),
+                                ShortestDouble(v.a)};
     }
 };
 
@@ -250,7 +258,8 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
             return true;
         }
         if (!v.isString()) {
-            c.Error(std::string("expected an asset string such as \"sprite:Atlas/Name#sprite\", got ") + v.typeName());
+            c.Error(std::string("expected an asset string such as \"sprite:Atlas/Name#sprite\", got ") +
+                    v.typeName());
             return false;
         }
         std::shared_ptr<Asset> asset = ResolveAssetString(v.asString(), c);
@@ -273,7 +282,9 @@ template <>
 struct Codec<Arg> {
     static constexpr FieldKind kind = FieldKind::String;
     static std::string Name() { return "argument"; }
-    static bool Read(const JsonValue& v, Arg& out, ReadContext& c) { return codec_detail::ReadArg(v, &out, c); }
+    static bool Read(const JsonValue& v, Arg& out, ReadContext& c) {
+        return codec_detail::ReadArg(v, &out, c);
+    }
     static JsonValue Write(const Arg& value, WriteContext&) { return codec_detail::WriteArg(value); }
     static void Remap(Arg& value, const RefRemap& remap) {
         if (auto* ref = std::get_if<Ref<Object>>(&value)) {
@@ -309,7 +320,7 @@ struct Codec<std::vector<T>> {
         return array;
     }
     static void Remap(std::vector<T>& values, const RefRemap& remap) {
-        if constexpr (requires(T& t) { Codec<T>::Remap(t, remap); }) {
+        if constexpr (requires(T & t) { Codec<T>::Remap(t, remap); }) {
             for (auto& value : values) Codec<T>::Remap(value, remap);
         }
     }
@@ -326,14 +337,16 @@ struct Codec<T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Object, T>
         return info ? info->name : "record";
     }
     static bool Read(const JsonValue& v, T& out, ReadContext& c) {
-        bool ok = codec_detail::ReadRecord(v, codec_detail::RequireRecordType(typeid(T), typeid(T).name()), &out, c);
+        bool ok = codec_detail::ReadRecord(v, codec_detail::RequireRecordType(typeid(T), typeid(T).name()),
+                                           &out, c);
         if constexpr (requires { out.OnAfterDeserialize(); }) {
             if (ok) out.OnAfterDeserialize();
         }
         return ok;
     }
     static JsonValue Write(const T& value, WriteContext& w) {
-        return codec_detail::WriteRecord(codec_detail::RequireRecordType(typeid(T), typeid(T).name()), &value, w);
+        return codec_detail::WriteRecord(codec_detail::RequireRecordType(typeid(T), typeid(T).name()), &value,
+                                         w);
     }
     static void Remap(T& value, const RefRemap& remap) {
         const TypeInfo& info = codec_detail::RequireRecordType(typeid(T), typeid(T).name());

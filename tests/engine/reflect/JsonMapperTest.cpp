@@ -41,8 +41,9 @@ TEST_F(JsonMapperTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
 }
 
 TEST_F(JsonMapperTest, AcceptsByteOrderMarkExtraKeysAndAnyKeyOrder) {
-    std::string text = "\xEF\xBB\xBF[ {\"stars\":[3], \"score\": 1, \"isPass\": false, \"name\": \"x\", \"id\": 5, "
-                       "\"extra\": {\"ignored\": true}} ]";
+    std::string text =
+        "\xEF\xBB\xBF[ {\"stars\":[3], \"score\": 1, \"isPass\": false, \"name\": \"x\", \"id\": 5, "
+        "\"extra\": {\"ignored\": true}} ]";
     std::vector<Row> rows;
     std::string error;
     ASSERT_TRUE(JsonMapper::FromJson(text, &rows, &error)) << error;
@@ -58,8 +59,10 @@ TEST_F(JsonMapperTest, StrictReadingNamesTheRecordAndKey) {
     };
     const Case cases[] = {
         {R"([{"id":1,"name":"a","isPass":true,"score":1}])", "Row: /0: Row has no key \"stars\""},
-        {R"([{"id":"1","name":"a","isPass":true,"score":1,"stars":[]}])", "Row: /0/id: expected an integer, got string"},
-        {R"([{"id":1.5,"name":"a","isPass":true,"score":1,"stars":[]}])", "Row: /0/id: expected a whole number"},
+        {R"([{"id":"1","name":"a","isPass":true,"score":1,"stars":[]}])",
+         "Row: /0/id: expected an integer, got string"},
+        {R"([{"id":1.5,"name":"a","isPass":true,"score":1,"stars":[]}])",
+         "Row: /0/id: expected a whole number"},
         {R"([{"id":1,"name":"a","isPass":1,"score":1,"stars":[]}])", "Row: /0/isPass: expected a boolean"},
         {R"({"id":1})", "Row: /: expected an array, got object"},
         {R"([{"id":1,)", "invalid JSON"},
@@ -71,6 +74,31 @@ TEST_F(JsonMapperTest, StrictReadingNamesTheRecordAndKey) {
         EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
     }
     EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);  // the caller decides what to log
+}
+
+TEST_F(JsonMapperTest, IntegersReadAcrossTheirWholeRangeAndNoFurther) {
+    struct Case {
+        const char* id;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"-1", true},           {"0", true},           {"-2147483648", true}, {"2147483647", true},
+        {"-2147483649", false}, {"2147483648", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Row> rows;
+        std::string error;
+        std::string text =
+            std::string(R"([{"id":)") + c.id + R"(,"name":"a","isPass":true,"score":1,"stars":[-3]}])";
+        EXPECT_EQ(JsonMapper::FromJson(text, &rows, &error), c.ok) << c.id << ": " << error;
+        if (c.ok) {
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(std::to_string(rows[0].id), c.id);
+            EXPECT_EQ(rows[0].stars, std::vector<int>{-3});
+        } else {
+            EXPECT_NE(error.find("integer out of range"), std::string::npos) << error;
+        }
+    }
 }
 
 }  // namespace
