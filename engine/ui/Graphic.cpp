@@ -96,6 +96,11 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screenPoint,
                                                         const Camera* camera) {
+    // Scaled to nothing (a pop-up waiting at scale 0), the rectangle covers no point; its inverse
+    // map would send every point to the origin, inside the rectangle.
+    constexpr float kFlat = 1e-6f;
+    const Vec3 right = rect->TransformVector({1, 0, 0}), up = rect->TransformVector({0, 1, 0});
+    if (Vec3::Dot(right, right) < kFlat * kFlat || Vec3::Dot(up, up) < kFlat * kFlat) return false;
     Vec2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, &local)) return false;
     Rect r = rect->rect();

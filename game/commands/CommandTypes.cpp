@@ -3,11 +3,14 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/commands/CallMethodByName.h"
+#include "game/commands/PanelCommands.h"
 
 namespace game {
 
 void RegisterCommandTypes() {
     engine::TypeRegistry::Register<CallMethodByName>("CallMethodByName");
+    engine::TypeRegistry::Register<PushPanelByPlot>("PushPanelByPlot");
+    engine::TypeRegistry::Register<PopPanelByPlot>("PopPanelByPlot");
 }
 
 }  // namespace game

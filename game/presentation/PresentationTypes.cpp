@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/presentation/ScreenMgr.h"
 #include "game/presentation/SetLocalUiCanvasMatch.h"
+#include "game/presentation/UILocalizedConfig.h"
 #include "game/presentation/ZVLayoutSafeArea.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterPresentationTypes() {
     TypeRegistry::Register<ScreenMgr>("ScreenMgr");
     TypeRegistry::Register<ZVLayoutSafeArea>("ZVLayoutSafeArea");
     TypeRegistry::Register<SetLocalUiCanvasMatch>("SetLocalUiCanvasMatch");
+    TypeRegistry::Register<UILocalizedConfig>("UILocalizedConfig");
 }
 
 }  // namespace game

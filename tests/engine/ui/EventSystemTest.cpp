@@ -74,6 +74,27 @@ TEST_F(EventSystemTest, ClickLandsOnTheTopmostTargetInDrawOrder) {
     EXPECT_THAT(journal, ElementsAre("Back.down", "Back.up", "Back.click1"));
 }
 
+TEST_F(EventSystemTest, ATargetScaledToNothingIsNotHit) {
+    // A pop-up waiting at scale 0 must not catch the taps meant for what lies under it, wherever
+    // they land; scaled flat along one axis is as invisible as scaled to nothing.
+    const Vec3 scales[] = {{0, 0, 0}, {0, 1, 1}, {1, 0, 1}};
+    for (const Vec3& scale : scales) {
+        SCOPED_TRACE(::testing::Message() << scale.x << " x " << scale.y);
+        front->transform()->set_localScale(scale);
+        for (const Vec2 at : {centre, Vec2{375 + 80, 667 - 80}}) {
+            journal.clear();
+            world.StepSeconds(0.5);
+            world.Tap(at);
+            EXPECT_THAT(journal, ElementsAre("Back.down", "Back.up", "Back.click1"));
+        }
+    }
+    front->transform()->set_localScale({1, 1, 1});
+    journal.clear();
+    world.StepSeconds(0.5);
+    world.Tap(centre);
+    EXPECT_THAT(journal, ElementsAre("Front.down", "Front.up", "Front.click1"));
+}
+
 TEST_F(EventSystemTest, GroupThatDoesNotBlockRaycastsLetsThePointerThrough) {
     auto* group = front->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;

@@ -1,0 +1,117 @@
+// The language sprites of the captioned pictures; see UILocalizedConfig.h.
+#include "game/presentation/UILocalizedConfig.h"
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/core/Core.h"
+#include "engine/platform/Application.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Image.h"
+#include "game/core/TagTool.h"
+
+namespace game {
+
+engine::Ref<UILocalizedConfig> UILocalizedConfig::Instance;
+
+namespace {
+
+// One captioned image: its atlas and its sprite per language group; an empty name keeps the
+// scene's art.
+struct Entry {
+    engine::Ref<engine::Image> UILocalizedConfig::*image;
+    std::string_view atlas;
+    const char* chinese;
+    const char* traditional;
+    const char* japanese;
+    const char* korean;
+    const char* other;
+};
+
+const char* SpriteFor(const Entry& e, engine::SystemLanguage language) {
+    using engine::SystemLanguage;
+    switch (language) {
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified: return e.chinese;
+        case SystemLanguage::ChineseTraditional: return e.traditional;
+        case SystemLanguage::Japanese: return e.japanese;
+        case SystemLanguage::Korean: return e.korean;
+        default: return e.other;
+    }
+}
+
+}  // namespace
+
+void UILocalizedConfig::Awake() { Instance = engine::Ref<UILocalizedConfig>(this); }
+
+void UILocalizedConfig::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
+void UILocalizedConfig::Start() { ApplyLanguage(engine::Application::systemLanguage()); }
+
+void UILocalizedConfig::ApplyLanguage(engine::SystemLanguage language) {
+    using C = UILocalizedConfig;
+    const std::string_view main = TagTool::Res_Atlas_MainAtlas;
+    const std::string_view set = TagTool::Res_Atlas_SetAtlas;
+    const std::string_view album = TagTool::Res_Atlas_AchieveAtlas;
+    const Entry entries[] = {
+        {&C::LogoImg, main, "zjm_bt_zh", "zjm_bt_ft", "zjm_bt_jp", "zjm_bt_ko", "zjm_bt_en"},
+        {&C::StartBt, main, "zjm_start_zh1", "zjm_start_zh1", "", "", ""},
+        {&C::ChaKanTiShi_Bt, set, "shezi_ckts_zh", "shezi_ckts_zh", "shezi_ckts_jp", "", ""},
+        {&C::CardTitle_Img, album, "cj_biaoti_zh", "cj_biaoti_ft", "cj_biaoti_jp", "cj_biaoti_ko", "cj_biaoti_en"},
+        {&C::jieSuan_Next, main, "yxcg_next_zh", "yxcg_next_zh", "", "", ""},
+        {&C::GetItem_Ok, main, "daojiu_ok1_zh", "daojiu_ok1_zh", "", "", ""},
+        {&C::GetItem_Title, main, "daojiu_ltems_zh", "daojiu_ltems_zh", "", "", ""},
+        {&C::XinShou_HowToPlay, main, "xszd_yxsm_zh", "xszd_yxsm_zh", "", "", ""},
+        {&C::XinShou_toDrag, main, "xszd_drag_zh", "xszd_drag_zh", "", "", ""},
+        {&C::XinShou_HintEtc, main, "xszd_yxts_zh", "xszd_yxts_zh", "", "", ""},
+        {&C::XinShou_MoveRoom, main, "xszd_xygcj_zh", "xszd_xygcj_zh", "", "", ""},
+        {&C::XinShou_Close, main, "xszd_close_zh", "xszd_close_zh", "", "", ""},
+        {&C::JieSuan_ChaKanTiShi, set, "shezi_ckts_zh", "shezi_ckts_zh", "shezi_ckts_jp", "", ""},
+        {&C::CaiDan_Title, main, "cd_title_zh", "cd_title_zh", "", "", ""},
+        {&C::Level_Title, main, "gk_title_zh", "gk_title_zh", "", "", ""},
+        {&C::JieSuan_Replay, main, "js_replay_zh", "js_replay_zh", "", "", ""},
+        {&C::JieSuan_Home, main, "js_home_zh", "js_home_zh", "", "", ""},
+    };
+    for (const Entry& entry : entries) {
+        engine::Image* image = (this->*entry.image).get();
+        if (!image) continue;
+        const std::string name = SpriteFor(entry, language);
+        if (!name.empty()) {
+            auto atlas =
+                std::dynamic_pointer_cast<engine::SpriteAtlas>(engine::Resources::Load("atlas", entry.atlas));
+            if (auto sprite = atlas ? atlas->GetSprite(name) : nullptr) {
+                image->sprite = std::move(sprite);
+            } else {
+                engine::Debug::LogError(engine::Str("UILocalizedConfig: ", entry.atlas, " has no sprite \"",
+                                                    name, "\" for ", image->gameObject()->name()));
+            }
+        }
+        image->SetNativeSize();
+    }
+}
+
+void UILocalizedConfig::Reflect(engine::TypeBuilder<UILocalizedConfig>& t) {
+    t.Base<engine::Behaviour>()
+        .Field("LogoImg", &UILocalizedConfig::LogoImg)
+        .Field("StartBt", &UILocalizedConfig::StartBt)
+        .Field("ChaKanTiShi_Bt", &UILocalizedConfig::ChaKanTiShi_Bt)
+        .Field("CardTitle_Img", &UILocalizedConfig::CardTitle_Img)
+        .Field("jieSuan_Next", &UILocalizedConfig::jieSuan_Next)
+        .Field("JieSuan_ChaKanTiShi", &UILocalizedConfig::JieSuan_ChaKanTiShi)
+        .Field("GetItem_Title", &UILocalizedConfig::GetItem_Title)
+        .Field("GetItem_Ok", &UILocalizedConfig::GetItem_Ok)
+        .Field("XinShou_HowToPlay", &UILocalizedConfig::XinShou_HowToPlay)
+        .Field("XinShou_toDrag", &UILocalizedConfig::XinShou_toDrag)
+        .Field("XinShou_HintEtc", &UILocalizedConfig::XinShou_HintEtc)
+        .Field("XinShou_MoveRoom", &UILocalizedConfig::XinShou_MoveRoom)
+        .Field("XinShou_Close", &UILocalizedConfig::XinShou_Close)
+        .Field("CaiDan_Title", &UILocalizedConfig::CaiDan_Title)
+        .Field("Level_Title", &UILocalizedConfig::Level_Title)
+        .Field("JieSuan_Replay", &UILocalizedConfig::JieSuan_Replay)
+        .Field("JieSuan_Home", &UILocalizedConfig::JieSuan_Home);
+}
+
+}  // namespace game

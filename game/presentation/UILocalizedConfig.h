@@ -1,0 +1,53 @@
+// game::UILocalizedConfig: swaps the pictures that carry text (the logo, button captions, panel
+// titles, tutorial labels) for the device language's variants, once, when it starts. The scene
+// gives every image its default (English) art; a language without a variant of its own keeps it.
+// After the swap each image takes its sprite's native size. It sits on the main scene's UICanvas.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/SystemLanguage.h"
+
+namespace engine {
+class Image;
+template <typename T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+class UILocalizedConfig : public engine::Behaviour {
+public:
+    static engine::Ref<UILocalizedConfig> Instance;
+
+    engine::Ref<engine::Image> LogoImg;
+    engine::Ref<engine::Image> StartBt;
+    engine::Ref<engine::Image> ChaKanTiShi_Bt;
+    engine::Ref<engine::Image> CardTitle_Img;
+    engine::Ref<engine::Image> jieSuan_Next;
+    engine::Ref<engine::Image> JieSuan_ChaKanTiShi;
+    engine::Ref<engine::Image> GetItem_Title;
+    engine::Ref<engine::Image> GetItem_Ok;
+    engine::Ref<engine::Image> XinShou_HowToPlay;
+    engine::Ref<engine::Image> XinShou_toDrag;
+    engine::Ref<engine::Image> XinShou_HintEtc;
+    engine::Ref<engine::Image> XinShou_MoveRoom;
+    engine::Ref<engine::Image> XinShou_Close;
+    // Captioned art of this game's screens beyond the list above: the menu and level select titles
+    // and the result screen's replay and home buttons; Chinese variants only, like the tutorial's.
+    engine::Ref<engine::Image> CaiDan_Title;
+    engine::Ref<engine::Image> Level_Title;
+    engine::Ref<engine::Image> JieSuan_Replay;
+    engine::Ref<engine::Image> JieSuan_Home;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The swap itself, for a given language (Start uses the device's).
+    void ApplyLanguage(engine::SystemLanguage language);
+
+    static void Reflect(engine::TypeBuilder<UILocalizedConfig>& type);
+};
+
+}  // namespace game
