@@ -69,6 +69,7 @@ void GameFacade::Reflect(engine::TypeBuilder<GameFacade>& type) {
         .Method("ShowJieSuan_PanelInfo", &GameFacade::ShowJieSuan_PanelInfo)
         .Method("ShowZzScence", &GameFacade::ShowZzScence)
         .Method("HideZzScence", &GameFacade::HideZzScence)
+        .Method("StoreItem", &GameFacade::StoreItem)
         .Method("BlockStartExecution", &GameFacade::BlockStartExecution)
         .Method("SetCommonCamareMovePos", &GameFacade::SetCommonCamareMovePos)
         .Method("SetFullCamareMovePos", &GameFacade::SetFullCamareMovePos)

@@ -62,8 +62,11 @@ public:
     // "win" or "lose", a picture name and a picture kind ("ani" or "null"), joined by "-".
     void ShowJieSuan_PanelInfo(const std::string& res);
     // Cover layers: the world cover ZZ and the interface cover UiZZ block input while active.
+    // Showing the cover also ends the hold of an item in the hand (back to its slot).
     void ShowZzScence();
     void HideZzScence();
+    // One unit of the catalogue item with this decimal ID into the inventory, with the pick-up sound.
+    void StoreItem(const std::string& id);
     void UpdateLevelInfo2(const std::shared_ptr<Level>& l);
     engine::Block* FindDataFCBlock(const std::string& blockName) const;
     void BlockStartExecution(const std::string& blockName);

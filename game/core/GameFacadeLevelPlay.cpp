@@ -1,6 +1,7 @@
 // The level-play half of GameFacade: entering a level and laying out its camera and top bar, the
 // result screen, replaying and advancing, the cover layers, the data-flowchart helpers and the ad
 // pass-throughs. Level flowcharts and scene controls call these by name.
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,10 @@
 #include "game/core/UIManager.h"
 #include "game/core/panels/JieSuan_Panel.h"
 #include "game/core/panels/Top_Panel.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/ItemInventoryTab.h"
+#include "game/inventory/Slot.h"
+#include "game/inventory/UIItem.h"
 #include "game/levels/LevelEvent.h"
 #include "game/levels/LevelSystem.h"
 #include "game/sdk/EXAnalysis.h"
@@ -80,7 +85,8 @@ void GameFacade::LoadLevel(const std::shared_ptr<Level>& level) {
     ui.PushPanel(UIPanelType::ItemInventoryTab_Panel);
     ui.PushPanel(UIPanelType::AD_Panel);
     ui.PushPanel(UIPanelType::Top_Panel);
-    // The inventory and the hint buttons are reset here once those systems are in the build.
+    if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) inventory->RemoveAllItem();
+    // The hint buttons are reset here once the hints are in the build.
     if (mLevelSystem->LoadLevelGo(level->Name)) {
         SetLevelInitData(*level);
         HideZzScence();
@@ -257,15 +263,48 @@ void GameFacade::ResetCurrLevel() {
     if (!IsTest) HideCubeAd();
 }
 
+namespace {
+
+// The slot of the stack last selected, while that stack still exists.
+Slot* CurrentSlot() {
+    ItemInventoryTab* inventory = ItemInventoryTab::Instance();
+    UIItem* stack = inventory ? inventory->CurrSlotUiItem.get() : nullptr;
+    engine::GameObject* parent = stack ? stack->gameObject()->parent() : nullptr;
+    return parent ? parent->GetComponent<Slot>() : nullptr;
+}
+
+}  // namespace
+
 void GameFacade::ShowZzScence() {
-    // A held inventory item is dropped here once the inventory is in the build.
     if (ZZ) ZZ->SetActive(true);
     if (UiZZ) UiZZ->SetActive(true);
+    // An item held in the hand goes back: a drag still going on keeps it at rest until released.
+    InventoryManager* manager = InventoryManager::Instance();
+    if (manager && manager->IsPickedItem()) {
+        if (Slot* slot = CurrentSlot()) {
+            slot->IsEndDrag = true;
+            slot->DragStep();
+        }
+        manager->HidePickItemInfo(false);
+    }
 }
 
 void GameFacade::HideZzScence() {
+    if (Slot* slot = CurrentSlot()) slot->IsEndDrag = false;
     if (ZZ) ZZ->SetActive(false);
     if (UiZZ) UiZZ->SetActive(false);
+}
+
+void GameFacade::StoreItem(const std::string& id) {
+    PlayClip(*this, "Audios/Get");
+    int value = 0;
+    const char* end = id.data() + id.size();
+    auto [at, error] = std::from_chars(id.data(), end, value);
+    if (id.empty() || error != std::errc() || at != end) {
+        engine::Debug::LogError("StoreItem: \"" + id + "\" is not a whole decimal item ID");
+        return;
+    }
+    if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) inventory->StoreItem(value);
 }
 
 void GameFacade::UpdateLevelInfo2(const std::shared_ptr<Level>& l) {
