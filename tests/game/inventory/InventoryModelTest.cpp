@@ -56,12 +56,13 @@ TEST(InventoryModel, AFaultyRecordEndsTheCatalogueThereAndKeepsTheRecordsBefore)
         size_t kept;
         const char* message;
     };
-    const std::string good = R"({"ID": 1, "Name": "key", "ItemType": "vk2_d3_cz", "Description": "", "NeedShow": false})";
+    const std::string good =
+        R"({"ID": 1, "Name": "key", "ItemType": "vk2_d3_cz", "Description": "", "NeedShow": false})";
     const std::vector<Case> cases = {
         {"not json", 0, "not a JSON array"},
         {R"({"ID": 1})", 0, "not a JSON array"},
-        {"[GOOD, {\"ID\": 2, \"Name\": \"coin\", \"ItemType\": \"vk2_d3_qian\", \"NeedShow\": false}, GOOD]", 1,
-         "/1 has no text \"Description\""},
+        {"[GOOD, {\"ID\": 2, \"Name\": \"coin\", \"ItemType\": \"vk2_d3_qian\", \"NeedShow\": false}, GOOD]",
+         1, "/1 has no text \"Description\""},
         {"[GOOD, {\"ID\": \"2\", \"Name\": \"coin\", \"ItemType\": \"vk2_d3_qian\", \"Description\": \"\", "
          "\"NeedShow\": false}]",
          1, "/1 has a non-integer \"ID\""},
@@ -83,10 +84,11 @@ TEST(InventoryModel, AFaultyRecordEndsTheCatalogueThereAndKeepsTheRecordsBefore)
 // including the first stack of 1, which goes.
 TEST(InventoryModel, OneUseActsOnEveryMatchingStackUpToTheFirstSingleOne) {
     struct Case {
-        int first, second;          // amounts before
+        int first, second;            // amounts before
         int firstAfter, secondAfter;  // 0: the stack is gone
     };
-    for (const Case& c : std::vector<Case>{{1, 1, 0, 1}, {2, 1, 1, 0}, {2, 2, 1, 1}, {1, 2, 0, 2}, {3, 1, 2, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{1, 1, 0, 1}, {2, 1, 1, 0}, {2, 2, 1, 1}, {1, 2, 0, 2}, {3, 1, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << c.first << "," << c.second);
         InventoryWorld room;
         room.Store(2, c.first);
@@ -202,7 +204,8 @@ TEST(InventorySlots, ASpriteMoreThanHalfAWorldUnitAcrossOrUpShrinksTheStackTo0_6
 
 TEST(InventorySlots, OnlyTheExactTextTrueMakesTheTabBlockInput) {
     InventoryWorld room;
-    auto* panel = engine::GameObject::Find("UICanvas/ItemInventoryTab_Panel")->GetComponent<ItemInventoryTab_Panel>();
+    auto* panel =
+        engine::GameObject::Find("UICanvas/ItemInventoryTab_Panel")->GetComponent<ItemInventoryTab_Panel>();
     auto* group = panel->gameObject()->GetComponent<engine::CanvasGroup>();
     for (auto [text, blocks] : std::vector<std::pair<const char*, bool>>{
              {"true", true}, {"True", false}, {"true", true}, {"false", false}, {"", false}, {"1", false}}) {

@@ -92,9 +92,8 @@ struct InventoryWorld {
         engine::TypeRegistry::Register<engine::testing::Mark>("Mark");
         engine::testing::Mark::Seen().clear();
         screens_test::WriteFile(content.path() / "Jsons/Item.json", catalogue);
-        screens_test::WriteFile(
-            content.path() / "Atlas/ItemAtlas.atlas.json",
-            R"({"defaults": {"size": [90, 90], "shape": "rect", "fill": "#ffffff"},
+        screens_test::WriteFile(content.path() / "Atlas/ItemAtlas.atlas.json",
+                                R"({"defaults": {"size": [90, 90], "shape": "rect", "fill": "#ffffff"},
                 "sprites": {"key": {}, "coin": {}, "note": {}, "gear": {}, "wide": {"size": [92, 40]},
                             "tall": {"size": [40, 92]}}})");
         engine::Resources::SetContentRoot(content.path());
@@ -117,7 +116,9 @@ struct InventoryWorld {
     engine::GameObject* Picked() const { return manager->PickedItem(); }
     engine::Vec3 PickedAt() const { return Picked()->transform()->position(); }
     bool AtRest() const { return !manager->IsPickedItem() && PickedAt() == manager->OriPickItemPos; }
-    engine::Vec2 At(const char* path) const { return engine::testing::World::ScreenPointOf(engine::GameObject::Find(path)); }
+    engine::Vec2 At(const char* path) const {
+        return engine::testing::World::ScreenPointOf(engine::GameObject::Find(path));
+    }
     engine::Vec2 SlotPoint(int i) const {
         return engine::testing::World::ScreenPointOf(SlotAt(i)->gameObject());
     }
