@@ -65,9 +65,19 @@ public:
     // Showing the cover also ends the hold of an item in the hand (back to its slot).
     void ShowZzScence();
     void HideZzScence();
-    // One unit of the catalogue item with this decimal ID into the inventory, with the pick-up sound.
-    void StoreItem(const std::string& id);
+    // Cover on, then only the level screen set again (ad frame, top bar, inventory tab).
+    void ShowZzScence_JSAni();
     void UpdateLevelInfo2(const std::shared_ptr<Level>& l);
+    // The card whose id the text is, parsed whole; text that is not a number is logged and ignored.
+    void UpdateCardInfo(const std::string& id);
+    // The pick-up sound, then the item whose id the text is (parsed whole) into the inventory.
+    void StoreItem(const std::string& id);
+    // "name-value-type": type "f" stores a decimal number, "i" a whole number (into the float
+    // variable name), "b" "0" or "1" into the boolean name. A value that is not a number of that
+    // kind is logged and changes nothing.
+    void SetDataFCVar(const std::string& s);
+    // The background music becomes the clip at resource path, played from its start.
+    void ChangeBGAC(const std::string& path);
     engine::Block* FindDataFCBlock(const std::string& blockName) const;
     void BlockStartExecution(const std::string& blockName);
     void SetCommonCamareMovePos();

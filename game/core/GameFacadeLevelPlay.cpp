@@ -2,13 +2,17 @@
 // result screen, replaying and advancing, the cover layers, the data-flowchart helpers and the ad
 // pass-throughs. Level flowcharts and scene controls call these by name.
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/flow/Block.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/flow/MusicManager.h"
@@ -48,6 +52,20 @@ void SetActive(engine::Component* component, bool active) {
 
 void MoveCamera(engine::Vec3 position) {
     if (engine::Camera* camera = engine::Camera::main()) camera->transform()->set_position(position);
+}
+
+// The whole text as a number of type N (locale-free); a sign, spaces or trailing characters that
+// are not part of the number fail it, and so does a float that is not finite.
+template <typename N>
+std::optional<N> ParseWhole(std::string_view text) {
+    N value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<N>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
 }
 
 std::shared_ptr<engine::Sprite> AtlasSprite(std::string_view atlasPath, const std::string& name) {
@@ -295,16 +313,98 @@ void GameFacade::HideZzScence() {
     if (UiZZ) UiZZ->SetActive(false);
 }
 
+void GameFacade::ShowZzScence_JSAni() {
+    ShowZzScence();
+    UIManager& ui = UIManager::Instance();
+    ui.PopAllPanel();
+    ui.PushPanel(UIPanelType::AD_Panel);
+    ui.PushPanel(UIPanelType::Top_Panel);
+    ui.PushPanel(UIPanelType::ItemInventoryTab_Panel);
+}
+
 void GameFacade::StoreItem(const std::string& id) {
-    PlayClip(*this, "Audios/Get");
-    int value = 0;
-    const char* end = id.data() + id.size();
-    auto [at, error] = std::from_chars(id.data(), end, value);
-    if (id.empty() || error != std::errc() || at != end) {
-        engine::Debug::LogError("StoreItem: \"" + id + "\" is not a whole decimal item ID");
+    const std::optional<int> itemId = ParseWhole<int>(id);
+    if (!itemId) {
+        engine::Debug::LogError(
+            engine::Str("GameFacade.StoreItem: \"", id, "\" is not an item id; nothing stored"));
         return;
     }
-    if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) inventory->StoreItem(value);
+    PlayClip(*this, "Audios/Get");
+    if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) {
+        inventory->StoreItem(*itemId);  // an unknown id or no room is logged there
+    } else {
+        engine::Debug::LogError(
+            engine::Str("GameFacade.StoreItem: item ", *itemId, " not stored: the scene has no inventory"));
+    }
+}
+
+void GameFacade::UpdateCardInfo(const std::string& id) {
+    const std::optional<int> cardId = ParseWhole<int>(id);
+    if (!cardId) {
+        engine::Debug::LogError(
+            engine::Str("GameFacade.UpdateCardInfo: \"", id, "\" is not a card id; nothing unlocked"));
+        return;
+    }
+    engine::Debug::LogError(
+        engine::Str("GameFacade.UpdateCardInfo: card ", *cardId,
+                    " not unlocked: the achievement system cannot unlock cards in this build"));
+}
+
+void GameFacade::SetDataFCVar(const std::string& s) {
+    const std::vector<std::string> parts = Split(s, '-');
+    if (parts.size() < 3) {
+        engine::Debug::LogError("传入的字符，解析后总长度小于3");
+        return;
+    }
+    if (!DataFlowchart) {
+        engine::Debug::LogError(
+            engine::Str("GameFacade.SetDataFCVar(\"", s, "\"): no data flowchart is set"));
+        return;
+    }
+    const std::string& name = parts[0];
+    const std::string& value = parts[1];
+    const std::string& type = parts[2];
+    auto notANumber = [&](const char* kind) {
+        engine::Debug::LogError(engine::Str("GameFacade.SetDataFCVar(\"", s, "\"): \"", value, "\" is not ",
+                                            kind, "; ", name, " is left as it was"));
+    };
+    if (type == "f") {
+        if (const std::optional<float> number = ParseWhole<float>(value)) {
+            DataFlowchart->SetFloatVariable(name, *number);
+        } else {
+            notANumber("a number");
+        }
+    } else if (type == "i") {
+        // Stored into a float variable: flowcharts keep these values as floats.
+        if (const std::optional<int> number = ParseWhole<int>(value)) {
+            DataFlowchart->SetFloatVariable(name, static_cast<float>(*number));
+        } else {
+            notANumber("a whole number");
+        }
+    } else if (type == "b") {
+        if (value == "0") {
+            DataFlowchart->SetBooleanVariable(name, false);
+        } else if (value == "1") {
+            DataFlowchart->SetBooleanVariable(name, true);
+        }
+    }
+}
+
+void GameFacade::ChangeBGAC(const std::string& path) {
+    if (!BgAC) {
+        engine::Debug::LogError(
+            engine::Str("GameFacade.ChangeBGAC(\"", path, "\"): no background-music source is set"));
+        return;
+    }
+    auto clip = std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", path));
+    if (!clip) {
+        // The music playing goes on rather than falling silent over a missing clip.
+        engine::Debug::LogError(
+            engine::Str("GameFacade.ChangeBGAC: no audio clip \"", path, "\"; the music stays"));
+        return;
+    }
+    BgAC->set_clip(std::move(clip));
+    BgAC->Play();
 }
 
 void GameFacade::UpdateLevelInfo2(const std::shared_ptr<Level>& l) {

@@ -11,7 +11,9 @@
 #include "engine/flow/Flowchart.h"
 #include "engine/platform/Camera.h"
 #include "game/GameTypes.h"
+#include "engine/platform/Prefs.h"
 #include "game/core/GameFacade.h"
+#include "game/core/TagTool.h"
 #include "game/core/UIManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelSystem.h"
@@ -37,6 +39,8 @@ protected:
         std::shared_ptr<Level> level = facade->levelSystem()->FindLevelbyName(name);
         ASSERT_NE(level, nullptr) << name;
         level->UnLock = true;
+        // Not a first entry: the tutorial would cover the arrows.
+        engine::Prefs::SetInt(TagTool::Prefs_FirstEnterLevel, 1);
         UIManager::Instance().PopAllPanel();
         UIManager::Instance().PushPanel(UIPanelType::Top_Panel);
         facade->LoadLevel(level);
