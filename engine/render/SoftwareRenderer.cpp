@@ -224,6 +224,48 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
         }
         return true;
     }
+    if (texels && !grey && tint == Color{1, 1, 1, 1}) {
+        // Scaled but untinted (stretched backgrounds, scaled sprites): bilinear in integers, with
+        // the column taps worked out once for the whole quad instead of once per pixel.
+        columns_.resize(static_cast<size_t>(px1 - px0));
+        for (int x = px0; x < px1; ++x) {
+            float u = u0 + du * static_cast<float>(x - px0);
+            float fu = std::floor(u);
+            int c0 = static_cast<int>(fu);
+            columns_[static_cast<size_t>(x - px0)] = {std::clamp(c0, 0, tw - 1), std::clamp(c0 + 1, 0, tw - 1),
+                                                      static_cast<int>((u - fu) * 256)};
+        }
+        for (int y = py0; y < py1; ++y) {
+            Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
+            float tv = v0 + dv * static_cast<float>(y - py0);
+            float fv = std::floor(tv);
+            int r0 = static_cast<int>(fv);
+            int fy = static_cast<int>((tv - fv) * 256);
+            const Pixel* top = texels + static_cast<ptrdiff_t>(std::clamp(r0, 0, th - 1)) * tw;
+            const Pixel* bottom = texels + static_cast<ptrdiff_t>(std::clamp(r0 + 1, 0, th - 1)) * tw;
+            for (int x = px0; x < px1; ++x) {
+                const auto& [c0, c1, fx] = columns_[static_cast<size_t>(x - px0)];
+                const Pixel &q00 = top[c0], &q10 = top[c1], &q01 = bottom[c0], &q11 = bottom[c1];
+                int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+                int a = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
+                if (a == 0) continue;
+                int r = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
+                int g = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
+                int b = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
+                Pixel& d = row[x];
+                if (a == 255) {  // opaque: nothing of the pixel below shows through
+                    d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+                    continue;
+                }
+                unsigned keep = 255u - static_cast<unsigned>(a);
+                d.r = static_cast<std::uint8_t>(std::min(255u, r + (d.r * keep + 127) / 255));
+                d.g = static_cast<std::uint8_t>(std::min(255u, g + (d.g * keep + 127) / 255));
+                d.b = static_cast<std::uint8_t>(std::min(255u, b + (d.b * keep + 127) / 255));
+                d.a = 255;
+            }
+        }
+        return true;
+    }
     for (int y = py0; y < py1; ++y) {
         Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
         float tv = v0 + dv * static_cast<float>(y - py0);

@@ -34,6 +34,11 @@ private:
 
     Bitmap frame_;
     std::unordered_map<const Bitmap*, Premultiplied> premultiplied_;
+    // Bilinear taps of each column of the quad being drawn, kept to spare an allocation a quad.
+    struct Column {
+        int x0, x1, fx;
+    };
+    std::vector<Column> columns_;
 };
 
 }  // namespace engine
