@@ -160,7 +160,9 @@ TEST(ItemCommands, ItemInteractionUsesTheRightItemJumpsForAWrongOneWhenAskedAndS
         EXPECT_EQ(room.Marks(), c.marks);
         EXPECT_EQ(room.AmountAt(0), c.amountAfter);
         EXPECT_EQ(room.manager->IsPickedItem(), c.inHand);
-        if (!c.inHand) EXPECT_EQ(room.PickedAt(), room.manager->OriPickItemPos);
+        if (!c.inHand) {
+            EXPECT_EQ(room.PickedAt(), room.manager->OriPickItemPos);
+        }
         EXPECT_FALSE(room.logic->FindBlock("Use")->IsExecuting());
     }
 }
