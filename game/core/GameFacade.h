@@ -62,6 +62,7 @@ public:
     // "win" or "lose", a picture name and a picture kind ("ani" or "null"), joined by "-".
     void ShowJieSuan_PanelInfo(const std::string& res);
     // Cover layers: the world cover ZZ and the interface cover UiZZ block input while active.
+    // Showing the cover also ends the hold of an item in the hand (back to its slot).
     void ShowZzScence();
     void HideZzScence();
     // Cover on, then only the level screen set again (ad frame, top bar, inventory tab).

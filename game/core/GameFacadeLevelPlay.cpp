@@ -26,6 +26,10 @@
 #include "game/core/UIManager.h"
 #include "game/core/panels/JieSuan_Panel.h"
 #include "game/core/panels/Top_Panel.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/ItemInventoryTab.h"
+#include "game/inventory/Slot.h"
+#include "game/inventory/UIItem.h"
 #include "game/levels/LevelEvent.h"
 #include "game/levels/LevelSystem.h"
 #include "game/sdk/EXAnalysis.h"
@@ -99,7 +103,8 @@ void GameFacade::LoadLevel(const std::shared_ptr<Level>& level) {
     ui.PushPanel(UIPanelType::ItemInventoryTab_Panel);
     ui.PushPanel(UIPanelType::AD_Panel);
     ui.PushPanel(UIPanelType::Top_Panel);
-    // The inventory and the hint buttons are reset here once those systems are in the build.
+    if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) inventory->RemoveAllItem();
+    // The hint buttons are reset here once the hints are in the build.
     if (mLevelSystem->LoadLevelGo(level->Name)) {
         SetLevelInitData(*level);
         HideZzScence();
@@ -276,13 +281,34 @@ void GameFacade::ResetCurrLevel() {
     if (!IsTest) HideCubeAd();
 }
 
+namespace {
+
+// The slot of the stack last selected, while that stack still exists.
+Slot* CurrentSlot() {
+    ItemInventoryTab* inventory = ItemInventoryTab::Instance();
+    UIItem* stack = inventory ? inventory->CurrSlotUiItem.get() : nullptr;
+    engine::GameObject* parent = stack ? stack->gameObject()->parent() : nullptr;
+    return parent ? parent->GetComponent<Slot>() : nullptr;
+}
+
+}  // namespace
+
 void GameFacade::ShowZzScence() {
-    // A held inventory item is dropped here once the inventory is in the build.
     if (ZZ) ZZ->SetActive(true);
     if (UiZZ) UiZZ->SetActive(true);
+    // An item held in the hand goes back: a drag still going on keeps it at rest until released.
+    InventoryManager* manager = InventoryManager::Instance();
+    if (manager && manager->IsPickedItem()) {
+        if (Slot* slot = CurrentSlot()) {
+            slot->IsEndDrag = true;
+            slot->DragStep();
+        }
+        manager->HidePickItemInfo(false);
+    }
 }
 
 void GameFacade::HideZzScence() {
+    if (Slot* slot = CurrentSlot()) slot->IsEndDrag = false;
     if (ZZ) ZZ->SetActive(false);
     if (UiZZ) UiZZ->SetActive(false);
 }
@@ -304,10 +330,12 @@ void GameFacade::StoreItem(const std::string& id) {
         return;
     }
     PlayClip(*this, "Audios/Get");
-    // Said out loud rather than dropped: a level that hands out an item must not look as if the
-    // player had it.
-    engine::Debug::LogError(engine::Str("GameFacade.StoreItem: item ", *itemId,
-                                        " not stored: there is no inventory in this build"));
+    if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) {
+        inventory->StoreItem(*itemId);  // an unknown id or no room is logged there
+    } else {
+        engine::Debug::LogError(
+            engine::Str("GameFacade.StoreItem: item ", *itemId, " not stored: the scene has no inventory"));
+    }
 }
 
 void GameFacade::UpdateCardInfo(const std::string& id) {

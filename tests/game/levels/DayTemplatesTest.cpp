@@ -119,7 +119,7 @@ TEST_F(DayTemplatesTest, TheTapsOfAPlayerEndTheDayOrChangeNothing) {
          "Day2",
          {{"FuseBox/Closed"}, {"FuseBox/Open/GreenSwitch"}, {"FuseBox/Open/GreenSwitch"}, {"ExitDoor", 7.5f}},
          {"win-day2_win-null"}},
-        {"day 3's door", "Day3", {{"Door", 15}}, {"win-day3_win-null"}},
+        {"day 3's door, still shut", "Day3", {{"Door", 15}}, {}},
     };
     auto atlas =
         std::dynamic_pointer_cast<engine::SpriteAtlas>(engine::Resources::Load("atlas", "Atlas/GOAtlas"));

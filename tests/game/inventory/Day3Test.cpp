@@ -1,0 +1,180 @@
+// Day 3 of the shipped game on the shipped main scene, played through real taps and drags from
+// the inventory slots: two coins stack, the key is refused by the vent and opens the chest, the
+// note shows the item pop-up, the coin box sends the key back and takes both coins, the door
+// slides open and the day is won. Also the cover layer taking a held item back, and a level load
+// emptying the inventory.
+#include <gtest/gtest.h>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/GameTypes.h"
+#include "game/core/BasePanel.h"
+#include "game/core/GameFacade.h"
+#include "game/core/TagTool.h"
+#include "game/core/UIManager.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/ItemInventoryTab.h"
+#include "game/inventory/Slot.h"
+#include "game/inventory/UIItem.h"
+#include "game/levels/LevelSystem.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::testing::World;
+
+struct Game {
+    World world;
+    GameFacade* facade = nullptr;
+    Game() {
+        game::RegisterGameTypes();
+        engine::Resources::SetContentRoot(World::ShippedContent());
+        world.engine().platform().SetScreenSize(750, 1334);
+        engine::Prefs::SetInt(TagTool::Prefs_FirstEnterLevel, 1);  // a returning player: no tutorial
+        engine::LoadScene("Scenes/Main");
+        world.Step(3);
+        facade = GameFacade::Instance();
+    }
+    void EnterDay(int id) {
+        auto level = facade->levelSystem()->Levels()[static_cast<size_t>(id - 1)];
+        level->UnLock = true;
+        facade->LoadLevel(level);
+        world.Step(3);
+    }
+    ItemInventoryTab* inventory() const { return ItemInventoryTab::Instance(); }
+    UIItem* Stack(int slot) const { return inventory()->SlotArry()[static_cast<size_t>(slot)]->Stack(); }
+    int Amount(int slot) const { return Stack(slot) ? Stack(slot)->Amount : 0; }
+    Vec2 SlotPoint(int slot) const {
+        return World::ScreenPointOf(inventory()->SlotArry()[static_cast<size_t>(slot)]->gameObject());
+    }
+    // Drag from a slot so that the item (120 pixels above the pointer) arrives over `object`; hold
+    // still for the contacts, then let go.
+    void DragTo(int slot, const char* object) {
+        Vec2 from = SlotPoint(slot);
+        Vec2 to = World::ScreenPointOf(engine::GameObject::Find(object)) - Vec2{0, 120 - 40};
+        world.Press(from);
+        world.MoveTo(from + Vec2{0, 40});
+        for (int s = 1; s <= 10; ++s)
+            world.MoveTo(from + Vec2{0, 40} + (to - from - Vec2{0, 40}) * (s / 10.0f));
+        world.Step(3);
+        world.Release(to);
+        world.Step(2);
+    }
+    void Arrow(const char* button) {
+        world.TapObject(std::string("UICanvas/Top_Panel/") + button);
+        world.StepSeconds(0.8);
+    }
+    bool AtRest() const {
+        InventoryManager* m = InventoryManager::Instance();
+        return !m->IsPickedItem() && m->PickedItem()->transform()->position() == m->OriPickItemPos;
+    }
+};
+
+TEST(Day3, TheCoinsStackTheKeyOpensTheChestTheCoinBoxTakesTheCoinsAndTheDoorLetsThePlayerOut) {
+    Game game;
+    game.EnterDay(3);
+    ASSERT_NE(engine::GameObject::Find("Day3"), nullptr);
+
+    // Middle room: both coins into one slot.
+    game.world.TapObject("Day3/Coin1");
+    game.world.TapObject("Day3/Coin2");
+    EXPECT_EQ(game.Amount(0), 2);
+    EXPECT_EQ(game.Stack(0)->Amount_Text()->get_text(), "2");
+    EXPECT_EQ(engine::GameObject::Find("Day3/Coin1"), nullptr);
+    EXPECT_GE(game.world.audio().PlayCount("Get"), 2);
+
+    // Left room: the key, refused by the vent, opens the chest.
+    game.Arrow("LMove_Bt");
+    game.world.TapObject("Day3/Key");
+    ASSERT_EQ(game.Amount(1), 1);
+    EXPECT_EQ(game.Stack(1)->Item->ItemType, ItemType::vk2_d3_cz);
+    game.DragTo(1, "Day3/Vent");
+    EXPECT_TRUE(game.AtRest());
+    EXPECT_EQ(game.Amount(1), 1);
+    EXPECT_TRUE(game.Stack(1)->gameObject()->activeSelf());
+    EXPECT_NE(engine::GameObject::Find("Day3/Vent"), nullptr);
+    game.DragTo(1, "Day3/Chest");
+    EXPECT_EQ(game.Stack(1), nullptr);
+    EXPECT_TRUE(game.AtRest());
+    EXPECT_NE(engine::GameObject::Find("Day3/Chest/Open"), nullptr);
+
+    // The note shows the item pop-up; OK closes it.
+    game.world.TapObject("Day3/Note");
+    EXPECT_EQ(game.Stack(1)->Item->ID, 3);
+    EXPECT_EQ(UIManager::Instance().panelStack().back()->gameObject()->name(), "GetItem_Panel");
+    game.world.StepSeconds(0.3);
+    game.world.TapObject("UICanvas/GetItem_Panel/Window/OK_Bt");
+    EXPECT_EQ(UIManager::Instance().panelStack().back()->gameObject()->name(), "Top_Panel");
+
+    // Right room: the coin box takes both coins, then the door slides open.
+    game.Arrow("RMove_Bt");
+    game.Arrow("RMove_Bt");
+    game.DragTo(0, "Day3/CoinBox");
+    EXPECT_EQ(game.Amount(0), 1);
+    game.DragTo(0, "Day3/CoinBox");
+    EXPECT_EQ(game.Stack(0), nullptr);
+    game.world.StepSeconds(1.0);
+    game.world.TapObject("Day3/Door");
+    game.world.StepSeconds(1.0);
+    EXPECT_EQ(UIManager::Instance().panelStack().back()->gameObject()->name(), "JieSuan_Panel");
+    EXPECT_TRUE(game.facade->GetCurrLevel()->Pass);
+}
+
+TEST(Day3, TheCoinBoxSendsTheKeyBackToItsSlot) {
+    Game game;
+    game.EnterDay(3);
+    game.facade->StoreItem("1");
+    game.Arrow("RMove_Bt");
+    game.DragTo(0, "Day3/CoinBox");
+    EXPECT_EQ(game.Amount(0), 1);
+    EXPECT_TRUE(game.Stack(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(game.AtRest());
+    EXPECT_EQ(game.world.audio().PlayCount("locked"), 1);
+}
+
+TEST(Day3, TheCoverTakesAHeldItemBackAndALevelLoadEmptiesTheInventory) {
+    Game game;
+    game.EnterDay(3);
+    game.facade->StoreItem("2");
+    game.facade->StoreItem("1");
+    InventoryManager* manager = InventoryManager::Instance();
+    game.inventory()->SlotArry()[1]->OnClickDown();
+    ASSERT_TRUE(manager->IsPickedItem());
+    game.facade->ShowZzScence();
+    EXPECT_TRUE(game.AtRest());
+    EXPECT_TRUE(game.inventory()->SlotArry()[1]->IsEndDrag);
+    EXPECT_TRUE(game.Stack(1)->gameObject()->activeSelf());
+    game.facade->HideZzScence();
+    EXPECT_FALSE(game.inventory()->SlotArry()[1]->IsEndDrag);
+
+    game.inventory()->SlotArry()[0]->OnClickDown();
+    game.EnterDay(3);
+    EXPECT_EQ(game.inventory()->FindEmptySlot(), game.inventory()->SlotArry()[0].get());
+    EXPECT_EQ(game.Stack(1), nullptr);
+    EXPECT_TRUE(game.AtRest());
+}
+
+TEST(Day3, AFullInventoryLeavesTheSceneItemWhereItIs) {
+    Game game;
+    game.EnterDay(3);
+    for (const char* id : {"1", "4"}) game.facade->StoreItem(id);
+    std::vector<ItemPtr> extra;
+    for (int id = 10; id < 14; ++id) {
+        extra.push_back(std::make_shared<ItemBase>(id, "gear", ItemType::vk2_d30_xs, "", false));
+        game.inventory()->StoreItem(extra.back());
+    }
+    ASSERT_EQ(game.inventory()->FindEmptySlot(), nullptr);
+    game.world.TapObject("Day3/Coin1");
+    EXPECT_TRUE(game.world.log().Contains("已经没有空槽了"));
+    EXPECT_NE(engine::GameObject::Find("Day3/Coin1"), nullptr);
+    // A freed slot lets the player pick it up after all.
+    game.inventory()->RemoveItemById("10");
+    game.world.TapObject("Day3/Coin1");
+    EXPECT_EQ(engine::GameObject::Find("Day3/Coin1"), nullptr);
+}
+
+}  // namespace
