@@ -44,6 +44,10 @@ using engine::Vec2;
 namespace {
 
 constexpr double kDelta = 1.0 / 60.0;
+// Frames a drag rests at its end before the release. The dragged object's new place is written in
+// the late update and the fixed physics step (0.02 s) runs on most frames but not all, so two
+// frames make sure at least one physics step has seen the object at the drop point.
+constexpr int kDropHoldFrames = 2;
 
 class StepFailure : public std::runtime_error {
 public:
@@ -134,13 +138,23 @@ public:
         if (!from || !to) throw StepFailure("a drag needs \"from\" and \"to\"");
         Vec2 a = Point(*from, "drag from");
         Vec2 b = Point(*to, "drag to");
+        if (const JsonValue* offset = spec.Find("offset")) {
+            if (!offset->isArray()) throw StepFailure("\"offset\" must be pixels [dx, dy]");
+            b = b + Point(*offset, "offset a drag by");
+        }
         double seconds = Number(spec, "seconds", 0.5);
+        double hold = Number(spec, "holdFrames", kDropHoldFrames);
+        if (hold < 0 || hold != std::floor(hold)) throw StepFailure("\"holdFrames\" takes a whole number, 0 or more");
         int frames = std::max(2, static_cast<int>(seconds / kDelta));
         Pointer(engine::PointerEvent::Kind::Down, a);
         for (int i = 1; i <= frames; ++i) {
             Pointer(engine::PointerEvent::Kind::Move,
                     a + (b - a) * (static_cast<float>(i) / static_cast<float>(frames)));
         }
+        // A drop target learns that the dragged object arrived from the trigger contacts, which the
+        // physics step finds only after the object was moved there; let go on the frame of arrival
+        // and the drop is a cancel. So the pointer rests at the end first.
+        Frames(static_cast<int>(hold));
         Pointer(engine::PointerEvent::Kind::Up, b);
     }
 

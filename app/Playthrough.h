@@ -6,6 +6,9 @@
 //     "steps": [
 //       { "tap": "UICanvas/Open_Bt" },                 // an object by path, or a point [x, y]
 //       { "drag": { "from": "Key", "to": [600, 400], "seconds": 0.5 } },
+//       { "drag": { "from": "Slot", "to": "Room/Lock", "offset": [0, -80], "holdFrames": 2 } },
+//            // offset: pixels added to "to"; holdFrames: frames the pointer rests at the end before
+//            // the release (default 2, so the drop target has seen the object arrive)
 //       { "hold": { "at": "UICanvas/Bt", "seconds": 1.2 } },
 //       { "back": true },
 //       { "wait": 0.5 }, { "waitFrames": 3 },

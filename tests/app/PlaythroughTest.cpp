@@ -64,6 +64,42 @@ TEST(Playthrough, ABrokenScriptIsReportedWithItsFile) {
     EXPECT_NE(run.output.find("unknown step \"teleport\""), std::string::npos) << run.output;
 }
 
+// The drop target hears of the key's arrival from the trigger contacts, which the physics step
+// finds a frame or two after the key moved there: a quick drag that lets go on arrival is
+// a cancel, the default drag rests first and drops. A bad "holdFrames" stops the run.
+TEST(Playthrough, ADragRestsAtItsEndSoTheDropTargetSeesTheArrival) {
+    engine::testing::TempFolder folder;
+    struct Case {
+        const char* dragOptions;
+        const char* expectation;
+        int exitCode;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"", "active", 0, "2 steps passed"},
+        {", \"holdFrames\": 3", "active", 0, "2 steps passed"},
+        {", \"holdFrames\": 0", "inactive", 0, "2 steps passed"},
+        {", \"offset\": [-300, 300]", "inactive", 0, "2 steps passed"},
+        {", \"holdFrames\": -1", "active", 1, "\"holdFrames\" takes a whole number"},
+        {", \"offset\": \"Lock\"", "active", 1, "\"offset\" must be pixels"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dragOptions);
+        std::filesystem::path script = folder.path() / ("drop" + std::to_string(index++) + ".json");
+        FILE* f = std::fopen(script.c_str(), "w");
+        std::fputs((std::string("{ \"steps\": [ { \"drag\": { \"from\": \"Key\", \"to\": \"Lock\", \"seconds\": 0.1") +
+                    c.dragOptions + " } }, { \"expect\": { \"" + c.expectation + "\": \"Opened\" } } ] }")
+                       .c_str(),
+                   f);
+        std::fclose(f);
+        ProgramRun run = RunProgram("--content " + kSource + "/tests/fixtures/content --scene Scenes/DropTarget --play " +
+                                    script.string());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+    }
+}
+
 // A script plays in the language it names; --lang on the command line wins; a code that names no
 // language stops the run before it starts, naming the script's field.
 TEST(Playthrough, AScriptSetsTheDeviceLanguageUnlessTheCommandLineDoes) {
