@@ -118,6 +118,11 @@ TEST(Day3, TheCoinsStackTheKeyOpensTheChestTheCoinBoxTakesTheCoinsAndTheDoorLets
     game.DragTo(0, "Day3/CoinBox");
     EXPECT_EQ(game.Stack(0), nullptr);
     game.world.StepSeconds(1.0);
+    // The leaf slid straight up out of the frame (only y was asked for; x and z stay).
+    engine::Vec3 leaf = engine::GameObject::Find("Day3/Door/Closed")->transform()->position();
+    EXPECT_NEAR(leaf.x, 15, 1e-4);
+    EXPECT_NEAR(leaf.y, 4.6, 1e-4);
+    EXPECT_NEAR(leaf.z, 0, 1e-4);
     game.world.TapObject("Day3/Door");
     game.world.StepSeconds(1.0);
     EXPECT_EQ(UIManager::Instance().panelStack().back()->gameObject()->name(), "JieSuan_Panel");
