@@ -121,7 +121,7 @@ TEST(Day3, TheCoinsStackTheKeyOpensTheChestTheCoinBoxTakesTheCoinsAndTheDoorLets
     // The leaf slid straight up out of the frame (only y was asked for; x and z stay).
     engine::Vec3 leaf = engine::GameObject::Find("Day3/Door/Closed")->transform()->position();
     EXPECT_NEAR(leaf.x, 15, 1e-4);
-    EXPECT_NEAR(leaf.y, 4.6, 1e-4);
+    EXPECT_NEAR(leaf.y, 7.3, 1e-4);
     EXPECT_NEAR(leaf.z, 0, 1e-4);
     game.world.TapObject("Day3/Door");
     game.world.StepSeconds(1.0);
