@@ -12,6 +12,7 @@
 #include "engine/flow/commands/Conditions.h"
 #include "engine/flow/commands/PlaySound.h"
 #include "engine/flow/commands/SetActive.h"
+#include "engine/flow/commands/SetAudioVolume.h"
 #include "engine/flow/commands/Stop.h"
 #include "engine/flow/commands/TweenCommand.h"
 #include "engine/flow/commands/VariableCommands.h"
@@ -60,6 +61,7 @@ void RegisterFlowTypes() {
     TypeRegistry::Register<SaveVariable>("SaveVariable");
     TypeRegistry::Register<LoadVariable>("LoadVariable");
     TypeRegistry::Register<SetActive>("SetActive");
+    TypeRegistry::Register<SetAudioVolume>("SetAudioVolume");
     TypeRegistry::Register<PlaySound>("PlaySound");
     TypeRegistry::Register<Stop>("Stop");
     TypeRegistry::Register<TweenCommand>("TweenCommand");

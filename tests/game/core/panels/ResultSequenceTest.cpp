@@ -138,3 +138,29 @@ TEST(ResultPanel, TheNewCardPopUpScalesInOnEntryAndResetsOnExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The album's return button goes back where the album was opened from.
+TEST(AlbumReturn, GoesBackToTheResultOrToTheLevelSelect) {
+    ScreensWorld w;
+    const auto album = UIPanelType::Achievement_Panel;
+    auto* albumPanel = engine::GameObject::Find("UICanvas/Achievement_Panel")->GetComponent<Achievement_Panel>();
+    ASSERT_NE(albumPanel, nullptr);
+
+    w.facade->LoadLevel(w.Day(1));
+    w.facade->ShowJieSuan_PanelInfo("win-door-null");
+    UIManager::Instance().PushPanel(album);  // the result's new card opens the album over it
+    albumPanel->OnClickReturnBt();
+    ASSERT_FALSE(w.Stack().empty());
+    EXPECT_EQ(w.Stack().back(), UIPanelType::JieSuan_Panel);
+
+    UIManager::Instance().PopAllPanel();
+    UIManager::Instance().PushPanel(UIPanelType::Level_Panel);
+    UIManager::Instance().PopPanel();  // the level select gives its place to the album
+    UIManager::Instance().PushPanel(album);
+    albumPanel->OnClickReturnBt();
+    EXPECT_EQ(w.Stack(), std::vector<UIPanelType>{UIPanelType::Level_Panel});
+}
+
+}  // namespace
