@@ -49,7 +49,8 @@ bool BootGame(engine::Engine&, const Options& options) {
     }
     auto roots = engine::LoadScene(scene);
     if (roots.empty()) {
-        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene, "\" did not load (content folder ",
+        engine::Debug::LogError(engine::Str("nothing to show: the scene \"", scene,
+                                            "\" did not load (content folder ",
                                             engine::Resources::ContentRoot().string(), ")"));
         return false;
     }

@@ -102,11 +102,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
                    "Play a scripted session (headless unless --window) and exit 1 if an expectation fails")
         ->type_name("SCRIPT.json")
         ->check(CLI::ExistingFile);
-    auto* inspect = cli.add_option("--inspect", o.inspectFile,
-                                   "Print every flowchart of a scene or prefab file (blocks, handlers, commands)")
-                        ->type_name("FILE.prefab.json")
-                        ->check(CLI::ExistingFile);
-    cli.add_option("--inspect-html", o.inspectHtml, "With --inspect, also write the flowcharts to an HTML page")
+    auto* inspect =
+        cli.add_option("--inspect", o.inspectFile,
+                       "Print every flowchart of a scene or prefab file (blocks, handlers, commands)")
+            ->type_name("FILE.prefab.json")
+            ->check(CLI::ExistingFile);
+    cli.add_option("--inspect-html", o.inspectHtml,
+                   "With --inspect, also write the flowcharts to an HTML page")
         ->type_name("OUT.html")
         ->needs(inspect);
     cli.add_option("--screenshot-dir", o.screenshotDir, "Folder for the screenshots a playthrough takes")

@@ -33,8 +33,8 @@ struct Options {
     bool window = false;                             // --window was given
     std::optional<ScreenSize> screenSize;            // --window's value
     std::optional<engine::Rect> safeArea;            // pixels, origin bottom-left
-    std::string scene;          // the first scene; empty: "Scenes/Boot" (else "Scenes/Main", else "Scenes/Demo")
-    std::string playScript;     // --play: a playthrough script to run
+    std::string scene;       // the first scene; empty: "Scenes/Boot" (else "Scenes/Main", else "Scenes/Demo")
+    std::string playScript;  // --play: a playthrough script to run
     std::string screenshotDir;  // where a playthrough's screenshots go
     std::string inspectFile;    // --inspect: print the flowcharts of this scene or prefab file
     std::string inspectHtml;    // --inspect-html: also write them to this HTML page

@@ -144,7 +144,8 @@ public:
         }
         double seconds = Number(spec, "seconds", 0.5);
         double hold = Number(spec, "holdFrames", kDropHoldFrames);
-        if (hold < 0 || hold != std::floor(hold)) throw StepFailure("\"holdFrames\" takes a whole number, 0 or more");
+        if (hold < 0 || hold != std::floor(hold))
+            throw StepFailure("\"holdFrames\" takes a whole number, 0 or more");
         int frames = std::max(2, static_cast<int>(seconds / kDelta));
         Pointer(engine::PointerEvent::Kind::Down, a);
         for (int i = 1; i <= frames; ++i) {

@@ -18,7 +18,8 @@ void BM_FrameWith1000Updates(benchmark::State& state) {
     engine::Engine engine;
     engine::GameObject* root = engine::GameObject::Create("Root");
     for (int i = 0; i < 1000; ++i) {
-        engine::GameObject* object = engine::GameObject::Create("Object", i % 2 ? root->transform() : nullptr);
+        engine::GameObject* object =
+            engine::GameObject::Create("Object", i % 2 ? root->transform() : nullptr);
         object->AddComponent<Spinner>();
     }
     engine.Tick(1.0 / 60.0);

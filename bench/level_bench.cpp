@@ -2,12 +2,11 @@
 // panels, camera stops, arrows, top bar) and one headless frame while day 2 is on screen, plus the
 // same frame drawn offscreen at 750 x 1334 for comparison with the window.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -15,9 +14,9 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
 #include "game/core/GameFacade.h"
 #include "game/core/TagTool.h"

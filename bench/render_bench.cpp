@@ -46,7 +46,8 @@ void BM_RenderFrame200Sprites40Texts(benchmark::State& state) {
     engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     for (int i = 0; i < 40; ++i) {
-        engine::GameObject* label = engine::GameObject::CreateWith<engine::RectTransform>("Label", canvas->transform());
+        engine::GameObject* label =
+            engine::GameObject::CreateWith<engine::RectTransform>("Label", canvas->transform());
         auto* rect = static_cast<engine::RectTransform*>(label->transform());
         rect->set_sizeDelta({320, 40});
         rect->set_anchoredPosition({i % 2 ? 180.0f : -180.0f, 620.0f - static_cast<float>(i / 2) * 64});

@@ -28,7 +28,9 @@ constexpr Color kButton{0.22f, 0.47f, 0.85f, 1};
 constexpr Vec2 kPanelSize{600, 400};
 constexpr Vec2 kButtonSize{240, 80};
 
-RectTransform* Rect(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+RectTransform* Rect(GameObject* object) {
+    return static_cast<RectTransform*>(object->transform());
+}
 
 GameObject* Child(const std::string& name, GameObject* parent) {
     return GameObject::CreateWith<RectTransform>(name, parent->transform());
@@ -69,10 +71,14 @@ engine::Button* AddButton(GameObject* panel, const std::string& name, const std:
     return button;
 }
 
-DesktopDialogs& Current() { return engine::Engine::Current().Service<DesktopDialogs>(); }
+DesktopDialogs& Current() {
+    return engine::Engine::Current().Service<DesktopDialogs>();
+}
 
 NativeValue ShowFrom(const NativeArgs& args, int okAt, int closeAt) {
-    auto text = [&args](int index) { return index < 0 ? std::string() : args[static_cast<size_t>(index)].asString(); };
+    auto text = [&args](int index) {
+        return index < 0 ? std::string() : args[static_cast<size_t>(index)].asString();
+    };
     return Current().Show(text(0), text(1), text(okAt), text(closeAt));
 }
 
@@ -91,7 +97,9 @@ void DesktopDialogs::Install(engine::Engine& engine) {
         });
 }
 
-std::string DesktopDialogs::ObjectName(int id) { return engine::Str("NativeDialog_", id); }
+std::string DesktopDialogs::ObjectName(int id) {
+    return engine::Str("NativeDialog_", id);
+}
 
 int DesktopDialogs::Show(const std::string& title, const std::string& message, const std::string& okLabel,
                          const std::string& closeLabel) {

@@ -20,14 +20,19 @@ using engine::NativeType;
 using engine::NativeValue;
 using engine::RectTransform;
 
-DesktopToast& Current() { return engine::Engine::Current().Service<DesktopToast>(); }
+DesktopToast& Current() {
+    return engine::Engine::Current().Service<DesktopToast>();
+}
 
-RectTransform* Rect(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+RectTransform* Rect(GameObject* object) {
+    return static_cast<RectTransform*>(object->transform());
+}
 
 std::shared_ptr<NativeObject> MakeActivity() {
     auto activity = std::make_shared<NativeObject>(DesktopToast::kPlayerClass);
     auto context = std::make_shared<NativeObject>("android.content.Context");
-    activity->Method("getApplicationContext", {}, [context](const NativeArgs&) { return NativeValue(context); });
+    activity->Method("getApplicationContext", {},
+                     [context](const NativeArgs&) { return NativeValue(context); });
     activity->Method("runOnUiThread", {NativeType::Proxy}, [](const NativeArgs& args) {
         if (auto runnable = args[0].asProxy()) runnable->Invoke("run", {});
         return NativeValue();
@@ -55,7 +60,9 @@ void DesktopToast::Install(engine::Engine& engine) {
     bridge.RegisterClass(kToastClass)
         .Method("LENGTH_LONG", {}, [](const NativeArgs&) { return NativeValue(kLengthLong); })
         .Method("makeText", {NativeType::Object, NativeType::String, NativeType::Int},
-                [](const NativeArgs& args) { return NativeValue(MakeToast(args[1].asString(), args[2].asInt())); });
+                [](const NativeArgs& args) {
+                    return NativeValue(MakeToast(args[1].asString(), args[2].asInt()));
+                });
 }
 
 void DesktopToast::Show(const std::string& text, int duration) {

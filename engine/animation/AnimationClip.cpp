@@ -1,10 +1,10 @@
 // Reading clip files, and keeping a clip's events in time order.
 #include "engine/animation/AnimationClip.h"
-#include "engine/assets/ContentFile.h"
 
 #include <algorithm>
 
 #include "engine/animation/AnimationFiles.h"
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Debug.h"

@@ -1,7 +1,6 @@
 // Reading controller files: parameters first (conditions name them), then per layer the states
 // (transitions name them), the default state and the transitions.
 #include "engine/animation/AnimatorController.h"
-#include "engine/assets/ContentFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,6 +8,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationFiles.h"
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/reflect/FieldCodec.h"

@@ -12,8 +12,8 @@ public:
     virtual ~Asset() = default;
     // Last segment of the path ("Level"); for a sprite, its name in the atlas ("key" of "Atlas/Items#key").
     const std::string& name() const { return name_; }
-    const std::string& kind() const { return kind_; }   // "text", "prefab", "sprite", ...
-    const std::string& path() const { return path_; }   // logical path ("Jsons/Level")
+    const std::string& kind() const { return kind_; }  // "text", "prefab", "sprite", ...
+    const std::string& path() const { return path_; }  // logical path ("Jsons/Level")
     void SetOrigin(std::string kind, std::string path);
 
 private:

@@ -127,7 +127,8 @@ bool SaveWith(const Bitmap& image, const std::string& path, std::string* error, 
 }  // namespace
 
 bool Bitmap::SavePng(const std::string& path, std::string* error) const {
-    return SaveWith(*this, path, error, [](SDL_Surface* surface, const char* file) { return IMG_SavePNG(surface, file); });
+    return SaveWith(*this, path, error,
+                    [](SDL_Surface* surface, const char* file) { return IMG_SavePNG(surface, file); });
 }
 
 bool Bitmap::SaveJpg(const std::string& path, int quality, std::string* error) const {

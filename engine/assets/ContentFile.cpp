@@ -20,7 +20,8 @@ bool ParseContentJson(std::string_view text, const std::string& displayName, Jso
         return false;
     }
     if (objectKind && !document->isObject()) {
-        Debug::LogError(Str(displayName, ": /: expected ", objectKind, " object, got ", document->typeName()));
+        Debug::LogError(
+            Str(displayName, ": /: expected ", objectKind, " object, got ", document->typeName()));
         return false;
     }
     return true;

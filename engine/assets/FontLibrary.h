@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/Font.h"
 #include "engine/assets/Bitmap.h"
+#include "engine/assets/Font.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 //   { "keywords": { "VANTOR_ZELVOUI_ISGRAY": "grey" } }
 // A shader without a description file has no keyword effects (logged once per shader).
 #include "engine/assets/Material.h"
-#include "engine/assets/ContentFile.h"
 
 #include <algorithm>
 #include <map>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -29,7 +29,8 @@ const std::map<std::string, std::string>& EffectsOf(const std::string& shader) {
     auto& effects = cache[shader];
     std::filesystem::path file;
     std::string text;
-    if (!Resources::FindFile("Shaders/" + shader, {".shader.json"}, &file) || !Resources::ReadFile(file, &text)) {
+    if (!Resources::FindFile("Shaders/" + shader, {".shader.json"}, &file) ||
+        !Resources::ReadFile(file, &text)) {
         return effects;  // a plain shader: keywords change nothing
     }
     JsonValue document;

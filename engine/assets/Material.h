@@ -40,7 +40,9 @@ public:
 
     void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
     void DisableKeyword(std::string_view keyword) { keywords_.erase(std::string(keyword)); }
-    bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.count(std::string(keyword)) > 0; }
+    bool IsKeywordEnabled(std::string_view keyword) const {
+        return keywords_.count(std::string(keyword)) > 0;
+    }
     const std::set<std::string>& keywords() const { return keywords_; }
 
     // The drawing effects the enabled keywords select, by the shader's description ("grey").

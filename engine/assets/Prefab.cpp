@@ -4,10 +4,10 @@
 // the whole file is built, so a reference may point forwards or into a sibling's subtree. The
 // finished tree then enters the scene in one piece, which is when Awake and OnEnable run.
 #include "engine/assets/Prefab.h"
-#include "engine/assets/ContentFile.h"
 
 #include <map>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/reflect/JsonValue.h"
@@ -62,7 +62,8 @@ private:
         }
         const JsonValue* rect = node.Find("rect");
         const JsonValue* plain = node.Find("transform");
-        std::unique_ptr<Transform> transform = MakeTransform(rect ? "RectTransform" : "Transform", rect ? "rect" : "transform");
+        std::unique_ptr<Transform> transform =
+            MakeTransform(rect ? "RectTransform" : "Transform", rect ? "rect" : "transform");
         std::unique_ptr<GameObject> object = GameObject::NewDetached(name, std::move(transform));
 
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -72,14 +73,20 @@ private:
             ReadContext::Scope scope(context_, key);
             if (key == "name") continue;
             if (key == "tag") {
-                if (value.isString()) object->set_tag(value.asString());
-                else context_.Error(std::string("expected a string, got ") + value.typeName());
+                if (value.isString())
+                    object->set_tag(value.asString());
+                else
+                    context_.Error(std::string("expected a string, got ") + value.typeName());
             } else if (key == "active") {
-                if (value.isBool()) object->set_activeSelfDetached(value.asBool());
-                else context_.Error(std::string("expected a boolean, got ") + value.typeName());
+                if (value.isBool())
+                    object->set_activeSelfDetached(value.asBool());
+                else
+                    context_.Error(std::string("expected a boolean, got ") + value.typeName());
             } else if (key == "layer") {
-                if (value.isInt()) object->set_layer(static_cast<int>(value.asInt()));
-                else context_.Error(std::string("expected an integer, got ") + value.typeName());
+                if (value.isInt())
+                    object->set_layer(static_cast<int>(value.asInt()));
+                else
+                    context_.Error(std::string("expected an integer, got ") + value.typeName());
             } else if (key == "transform" || key == "rect") {
                 if (rect && plain && key == "transform") {
                     context_.Error("an object has either \"transform\" or \"rect\", not both");
@@ -99,7 +106,8 @@ private:
                     if (auto child = BuildNode(children[i], path)) object->AddDetachedChild(std::move(child));
                 }
             } else {
-                context_.Error("unknown key \"" + key + "\" (an object has name, tag, active, layer, transform or "
+                context_.Error("unknown key \"" + key +
+                               "\" (an object has name, tag, active, layer, transform or "
                                "rect, components, children)");
             }
         }
@@ -275,14 +283,16 @@ std::vector<GameObject*> LoadSceneText(std::string_view text, const std::string&
     TreeBuilder builder(displayName);
     builder.InstallReferenceHook();
     std::vector<GameObject*> roots;
-    for (auto& tree : builder.Build(document)) roots.push_back(GameObject::AttachTree(std::move(tree), nullptr));
+    for (auto& tree : builder.Build(document))
+        roots.push_back(GameObject::AttachTree(std::move(tree), nullptr));
     return roots;
 }
 
 std::vector<GameObject*> LoadScene(std::string_view logicalPath) {
     std::filesystem::path file;
     if (!Resources::FindFile(logicalPath, {".prefab.json"}, &file)) {
-        Debug::LogError(Str("scene \"", logicalPath, "\" not found under ", Resources::ContentRoot().string()));
+        Debug::LogError(
+            Str("scene \"", logicalPath, "\" not found under ", Resources::ContentRoot().string()));
         return {};
     }
     std::string text;
@@ -296,7 +306,8 @@ std::vector<GameObject*> LoadScene(std::string_view logicalPath) {
 bool LoadSceneAsync(std::string_view logicalPath) {
     std::filesystem::path file;
     if (!Resources::FindFile(logicalPath, {".prefab.json"}, &file)) {
-        Debug::LogError(Str("scene \"", logicalPath, "\" not found under ", Resources::ContentRoot().string()));
+        Debug::LogError(
+            Str("scene \"", logicalPath, "\" not found under ", Resources::ContentRoot().string()));
         return false;
     }
     Engine& engine = Engine::Current();

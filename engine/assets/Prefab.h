@@ -4,8 +4,8 @@
 //
 //   { "name": "Door", "tag": "Untagged", "active": true, "layer": 0,
 //     "transform": { "position": [0, 1, 0], "rotation": [0, 0, 90], "scale": [1, 1, 1] },
-//     "components": [ { "type": "Button", "onClick": [ { "target": "@Door/Lock:Lock", "method": "Open" } ] } ],
-//     "children": [ ... ] }
+//     "components": [ { "type": "Button", "onClick": [ { "target": "@Door/Lock:Lock", "method": "Open" } ] }
+//     ], "children": [ ... ] }
 //
 // A file holds one such object or an array of them. "rect" instead of "transform" gives the object
 // a rectangle transform with those fields. Object references are paths from the file's root

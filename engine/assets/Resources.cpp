@@ -25,7 +25,9 @@ struct ResourceCache {
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> assets;  // "kind:path"
 };
 
-ResourceCache& Cache() { return Engine::Current().Service<ResourceCache>(); }
+ResourceCache& Cache() {
+    return Engine::Current().Service<ResourceCache>();
+}
 
 std::vector<AssetLoader>& Loaders() {
     static std::vector<AssetLoader> loaders;
@@ -45,8 +47,8 @@ bool IsInside(const fs::path& file, const fs::path& root) {
     if (ec) return false;
     fs::path canonicalRoot = fs::weakly_canonical(root, ec);
     if (ec) return false;
-    auto [rootEnd, fileIt] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalFile.begin(),
-                                           canonicalFile.end());
+    auto [rootEnd, fileIt] =
+        std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalFile.begin(), canonicalFile.end());
     return rootEnd == canonicalRoot.end();
 }
 
@@ -58,7 +60,9 @@ void Resources::SetContentRoot(const fs::path& root) {
     cache.assets.clear();
 }
 
-fs::path Resources::ContentRoot() { return Cache().root; }
+fs::path Resources::ContentRoot() {
+    return Cache().root;
+}
 
 const char* Resources::PathProblem(std::string_view logicalPath) {
     if (logicalPath.empty()) return "it is empty";
@@ -79,7 +83,8 @@ bool Resources::IsSafePath(std::string_view logicalPath) {
     return false;
 }
 
-bool Resources::FindFile(std::string_view logicalPath, const std::vector<std::string>& extensions, fs::path* file) {
+bool Resources::FindFile(std::string_view logicalPath, const std::vector<std::string>& extensions,
+                         fs::path* file) {
     if (!IsSafePath(logicalPath)) return false;
     const fs::path root = Cache().root;
     for (const auto& extension : extensions) {
@@ -87,7 +92,8 @@ bool Resources::FindFile(std::string_view logicalPath, const std::vector<std::st
         std::error_code ec;
         if (!fs::is_regular_file(candidate, ec)) continue;
         if (!IsInside(candidate, root)) {
-            Debug::LogError(Str("resource path \"", logicalPath, "\" refused: it leads outside the content folder"));
+            Debug::LogError(
+                Str("resource path \"", logicalPath, "\" refused: it leads outside the content folder"));
             return false;
         }
         *file = candidate;
@@ -171,7 +177,9 @@ void Resources::Unload(std::string_view path) {
     });
 }
 
-void Resources::UnloadAll() { Cache().assets.clear(); }
+void Resources::UnloadAll() {
+    Cache().assets.clear();
+}
 
 int Resources::UnloadUnusedAssets() {
     auto& assets = Cache().assets;
@@ -180,13 +188,15 @@ int Resources::UnloadUnusedAssets() {
     // sprites that only it and the cache still held; repeat until nothing more goes.
     for (size_t before = 0; before != assets.size();) {
         before = assets.size();
-        dropped += static_cast<int>(std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; }));
+        dropped += static_cast<int>(
+            std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; }));
     }
     return dropped;
 }
 
 void RegisterEngineAssetKinds() {
-    Resources::RegisterLoader({"text", {".json", ".txt", ".bytes", ".csv", ""},
+    Resources::RegisterLoader({"text",
+                               {".json", ".txt", ".bytes", ".csv", ""},
                                [](std::string_view, const fs::path& file) -> std::shared_ptr<Asset> {
                                    std::string bytes;
                                    if (!Resources::ReadFile(file, &bytes)) {
@@ -195,7 +205,8 @@ void RegisterEngineAssetKinds() {
                                    }
                                    return std::make_shared<TextAsset>(std::move(bytes));
                                }});
-    Resources::RegisterLoader({"prefab", {".prefab.json"},
+    Resources::RegisterLoader({"prefab",
+                               {".prefab.json"},
                                [](std::string_view path, const fs::path& file) -> std::shared_ptr<Asset> {
                                    return Prefab::LoadFile(file, std::string(path) + ".prefab.json");
                                }});
@@ -222,6 +233,8 @@ std::shared_ptr<Asset> ResolveAssetString(const std::string& typed, ReadContext&
     return asset;
 }
 
-std::string AssetToString(const Asset* asset) { return asset ? asset->kind() + ":" + asset->path() : std::string(); }
+std::string AssetToString(const Asset* asset) {
+    return asset ? asset->kind() + ":" + asset->path() : std::string();
+}
 
 }  // namespace engine

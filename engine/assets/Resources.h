@@ -24,7 +24,8 @@ class Prefab;
 struct AssetLoader {
     std::string kind;
     std::vector<std::string> extensions;  // tried in order: ".prefab.json", ".json", ...
-    std::function<std::shared_ptr<Asset>(std::string_view logicalPath, const std::filesystem::path& file)> load;
+    std::function<std::shared_ptr<Asset>(std::string_view logicalPath, const std::filesystem::path& file)>
+        load;
 };
 
 class Resources {

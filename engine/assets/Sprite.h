@@ -16,7 +16,8 @@ class Sprite : public Asset {
 public:
     // `rect` is in texture pixels with the origin at the texture's top-left; `pivot` is normalised
     // (0,0 = bottom-left of the sprite, 1,1 = top-right).
-    Sprite(std::shared_ptr<const Bitmap> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+    Sprite(std::shared_ptr<const Bitmap> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
+           float pixelsPerUnit = 100);
 
     const std::shared_ptr<const Bitmap>& texture() const { return texture_; }
     Rect rect() const { return rect_; }

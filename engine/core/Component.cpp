@@ -16,14 +16,18 @@ namespace engine {
 Component::Component(const Component& other) : Object(other) {}
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::tag() const {
     static const std::string kNone;
     return gameObject_ ? gameObject_->tag() : kNone;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_ && gameObject_->CompareTag(tag);
+}
 
 std::string Component::TypeName() const {
     // The demangled class name without namespaces; classes registered for content override it.
@@ -55,8 +59,8 @@ bool Behaviour::isActiveAndEnabled() const {
 
 RoutineId Behaviour::StartRoutine(Routine routine) {
     if (!gameObject() || IsDestroyed() || !gameObject()->activeInHierarchy()) {
-        Debug::LogWarning(Str("routine not started: ", gameObject() ? gameObject()->name() : std::string("?"), "/",
-                              TypeName(), " is inactive or destroyed"));
+        Debug::LogWarning(Str("routine not started: ", gameObject() ? gameObject()->name() : std::string("?"),
+                              "/", TypeName(), " is inactive or destroyed"));
         return 0;
     }
     return Engine::Current().routines().Start(this, std::move(routine));

@@ -29,6 +29,8 @@ private:
 // root; comparing two of these orders objects as the walk meets them (a parent before its
 // children, children in sibling order).
 std::vector<int> HierarchyPath(const GameObject* object);
-inline bool HierarchyBefore(const GameObject* a, const GameObject* b) { return HierarchyPath(a) < HierarchyPath(b); }
+inline bool HierarchyBefore(const GameObject* a, const GameObject* b) {
+    return HierarchyPath(a) < HierarchyPath(b);
+}
 
 }  // namespace engine

@@ -57,7 +57,9 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-Engine* Engine::TryCurrent() { return gCurrent; }
+Engine* Engine::TryCurrent() {
+    return gCurrent;
+}
 
 Engine::HookId Engine::AddPhaseHook(FramePhase phase, std::string name, std::function<void()> hook) {
     HookId id = nextHookId_++;
@@ -84,9 +86,11 @@ void Engine::RunPhase(FramePhase phase) {
     }
 }
 
-Engine::TimerId Engine::After(double seconds, std::function<void()> call, const Object* owner, std::string label) {
+Engine::TimerId Engine::After(double seconds, std::function<void()> call, const Object* owner,
+                              std::string label) {
     TimerId id = nextTimerId_++;
-    timers_.push_back({id, clock_.time + seconds, clock_.frameCount, owner, std::move(label), std::move(call)});
+    timers_.push_back(
+        {id, clock_.time + seconds, clock_.frameCount, owner, std::move(label), std::move(call)});
     return id;
 }
 
@@ -117,7 +121,8 @@ bool Engine::HasTimer(const Object* owner, std::string_view label) const {
 void Engine::RunTimers() {
     // Timers added by a call wait for a later frame; cancelled ones are erased after the walk.
     for (size_t i = 0, count = timers_.size(); i < count; ++i) {
-        if (!timers_[i].call || timers_[i].frame >= clock_.frameCount || clock_.time + 1e-9 < timers_[i].due) continue;
+        if (!timers_[i].call || timers_[i].frame >= clock_.frameCount || clock_.time + 1e-9 < timers_[i].due)
+            continue;
         auto call = std::move(timers_[i].call);
         timers_[i].call = nullptr;
         try {

@@ -83,7 +83,8 @@ public:
     // Calls `call` on the first frame whose time is at least now + seconds (never the current frame),
     // at step 6 with the routines. `owner` and `label` let callers cancel groups of timers.
     using TimerId = unsigned long long;
-    TimerId After(double seconds, std::function<void()> call, const Object* owner = nullptr, std::string label = {});
+    TimerId After(double seconds, std::function<void()> call, const Object* owner = nullptr,
+                  std::string label = {});
     void CancelTimer(TimerId id);
     // Cancels the owner's timers with this label (every label when empty); returns how many.
     int CancelTimers(const Object* owner, std::string_view label = {});

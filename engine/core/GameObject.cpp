@@ -37,8 +37,12 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> transform) {
     components_.insert(components_.begin(), std::move(transform));
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) { return Engine::Current().scene().Find(nameOrPath); }
-GameObject* GameObject::FindWithTag(std::string_view tag) { return Engine::Current().scene().FindWithTag(tag); }
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    return Engine::Current().scene().Find(nameOrPath);
+}
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    return Engine::Current().scene().FindWithTag(tag);
+}
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     return Engine::Current().scene().FindGameObjectsWithTag(tag);
 }
@@ -58,14 +62,16 @@ void GameObject::SetSiblingIndex(int index) {
     if (it == list.end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
-    size_t at = index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
+    size_t at =
+        index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!attached_ || parent == parent_) return;
     if (parent && (parent->IsDestroyed() || parent->transform()->IsChildOf(transform_))) {
-        Debug::LogError(Str("cannot parent '", name(), "' under '", parent->name(), "': it would form a cycle"));
+        Debug::LogError(
+            Str("cannot parent '", name(), "' under '", parent->name(), "': it would form a cycle"));
         return;
     }
     Vec3 worldPosition = transform_->position();
@@ -83,8 +89,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_->set_rotation(worldRotation);
         Vec3 parentScale = parent ? parent->transform()->lossyScale() : Vec3::One();
         auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform_->set_localScale(
-            {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y), divide(worldScale.z, parentScale.z)});
+        transform_->set_localScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                                    divide(worldScale.z, parentScale.z)});
     }
     RefreshActive();
 }
@@ -108,7 +114,8 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
     child->parent_ = this;
     child->attached_ = true;
     auto& list = children_;
-    size_t at = index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
+    size_t at =
+        index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
     GameObject* raw = child.get();
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
     raw->RefreshActive();
@@ -145,7 +152,8 @@ void GameObject::Activate() {
             behaviour->awoken_ = true;
             Scene::CallHook(*behaviour, &Behaviour::Awake, "Awake");
         }
-        if (behaviour->enabled_ && activeInHierarchy_ && !behaviour->enableDelivered_) scene_->Enable(*behaviour);
+        if (behaviour->enabled_ && activeInHierarchy_ && !behaviour->enableDelivered_)
+            scene_->Enable(*behaviour);
     }
     for (auto& child : ChildRefs()) {
         if (child && child->parent_ == this && activeInHierarchy_) child->RefreshActive();
@@ -184,7 +192,8 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
         if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
             behaviour->awoken_ = true;
             Scene::CallHook(*behaviour, &Behaviour::Awake, "Awake");
-            if (behaviour->enabled_ && activeInHierarchy_ && !behaviour->IsDestroyed() && !behaviour->enableDelivered_)
+            if (behaviour->enabled_ && activeInHierarchy_ && !behaviour->IsDestroyed() &&
+                !behaviour->enableDelivered_)
                 scene_->Enable(*behaviour);
         }
     }
@@ -195,7 +204,9 @@ namespace {
 GameObject::CloneFixup gCloneFixup = nullptr;
 }
 
-void GameObject::SetCloneFixup(CloneFixup fixup) { gCloneFixup = fixup; }
+void GameObject::SetCloneFixup(CloneFixup fixup) {
+    gCloneFixup = fixup;
+}
 
 std::unique_ptr<GameObject> GameObject::NewDetached(std::string name, std::unique_ptr<Transform> transform) {
     Scene& scene = Engine::Current().scene();
@@ -212,7 +223,8 @@ void GameObject::AddDetachedChild(std::unique_ptr<GameObject> child) {
 
 GameObject* GameObject::AttachTree(std::unique_ptr<GameObject> tree, Transform* parent) {
     GameObject* raw = tree.get();
-    GameObject* parentObject = parent && !parent->gameObject()->IsDestroyed() ? parent->gameObject() : nullptr;
+    GameObject* parentObject =
+        parent && !parent->gameObject()->IsDestroyed() ? parent->gameObject() : nullptr;
     if (parentObject) {
         parentObject->Adopt(std::move(tree), -1);
     } else {
@@ -221,7 +233,8 @@ GameObject* GameObject::AttachTree(std::unique_ptr<GameObject> tree, Transform* 
     return raw;
 }
 
-std::unique_ptr<GameObject> GameObject::CloneTree(std::vector<std::pair<const Object*, Object*>>* copies) const {
+std::unique_ptr<GameObject> GameObject::CloneTree(
+    std::vector<std::pair<const Object*, Object*>>* copies) const {
     std::unique_ptr<Component> transform = transform_->CloneDetached();
     std::unique_ptr<Transform> copyTransform(static_cast<Transform*>(transform.release()));
     if (!copyTransform) copyTransform = std::make_unique<Transform>(*transform_);
@@ -276,7 +289,8 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     return InstantiateCopy(original, parent, nullptr, nullptr);
 }
 
-GameObject* GameObject::Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
+GameObject* GameObject::Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                                    Transform* parent) {
     return InstantiateCopy(original, parent, &position, &rotation);
 }
 

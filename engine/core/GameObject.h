@@ -74,7 +74,8 @@ public:
     // Building trees off-scene (scene files, prefabs): objects made detached take components and
     // children without any hook running; AttachTree puts the finished tree in the scene (under
     // `parent`, or as a root), which wakes and enables it as one piece.
-    static std::unique_ptr<GameObject> NewDetached(std::string name, std::unique_ptr<Transform> transform = nullptr);
+    static std::unique_ptr<GameObject> NewDetached(std::string name,
+                                                   std::unique_ptr<Transform> transform = nullptr);
     template <typename TransformType>
     static std::unique_ptr<Transform> NewTransform();
     void AddDetachedChild(std::unique_ptr<GameObject> child);
@@ -120,7 +121,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool attached_ = false;   // in the scene tree (false while being built or after Destroy)
+    bool attached_ = false;  // in the scene tree (false while being built or after Destroy)
     bool destroying_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -13,7 +13,8 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 
 Quat Quat::Euler(Vec3 degrees) {
     // Applied to a vector: first Z, then X, then Y, i.e. q = Y * X * Z.
-    return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+    return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) *
+           AngleAxis(degrees.z, {0, 0, 1});
 }
 
 namespace {

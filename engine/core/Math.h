@@ -67,7 +67,9 @@ struct Vec4 {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend constexpr bool operator==(Color, Color) = default;
-    friend constexpr Color operator*(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
+    friend constexpr Color operator*(Color p, Color q) {
+        return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
+    }
     static constexpr Color Lerp(Color p, Color q, float t) {
         return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
     }
@@ -108,7 +110,9 @@ struct Quat {
     }
 };
 
-inline bool NearlyEqual(float a, float b, float epsilon = 1e-4f) { return std::fabs(a - b) <= epsilon; }
+inline bool NearlyEqual(float a, float b, float epsilon = 1e-4f) {
+    return std::fabs(a - b) <= epsilon;
+}
 inline bool NearlyEqual(Vec3 a, Vec3 b, float epsilon = 1e-4f) {
     return NearlyEqual(a.x, b.x, epsilon) && NearlyEqual(a.y, b.y, epsilon) && NearlyEqual(a.z, b.z, epsilon);
 }

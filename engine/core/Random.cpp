@@ -11,7 +11,9 @@ uint64_t SplitMix(uint64_t& state) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return z ^ (z >> 31);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void RandomGenerator::Seed(uint64_t seed) {
@@ -52,9 +54,17 @@ int RandomGenerator::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(value % span));
 }
 
-float Random::Range(float min, float max) { return Engine::Current().random().Range(min, max); }
-int Random::Range(int min, int max) { return Engine::Current().random().Range(min, max); }
-float Random::value() { return Engine::Current().random().Value(); }
-void Random::InitState(uint64_t seed) { Engine::Current().random().Seed(seed); }
+float Random::Range(float min, float max) {
+    return Engine::Current().random().Range(min, max);
+}
+int Random::Range(int min, int max) {
+    return Engine::Current().random().Range(min, max);
+}
+float Random::value() {
+    return Engine::Current().random().Value();
+}
+void Random::InitState(uint64_t seed) {
+    Engine::Current().random().Seed(seed);
+}
 
 }  // namespace engine

@@ -25,9 +25,9 @@ enum class WaitKind { None, NextFrame, Seconds, EndOfFrame };
 struct RoutineShared {
     std::coroutine_handle<> leaf;  // innermost suspended frame: the one to resume
     WaitKind wait = WaitKind::None;
-    double until = 0;            // for Seconds: engine time to reach
-    long long waitFrame = 0;     // frame in which the wait began
-    unsigned long long pass = 0; // scheduler pass in which the wait began
+    double until = 0;             // for Seconds: engine time to reach
+    long long waitFrame = 0;      // frame in which the wait began
+    unsigned long long pass = 0;  // scheduler pass in which the wait began
     bool done = false;
     std::exception_ptr error;
 };

@@ -126,9 +126,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Sweep() {
-    auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !(e->stopRequested && !e->running);
-    });
+    auto dead = std::stable_partition(entries_.begin(), entries_.end(),
+                                      [](const auto& e) { return !(e->stopRequested && !e->running); });
     for (auto it = dead; it != entries_.end(); ++it) {
         if ((*it)->root) (*it)->root.destroy();
     }

@@ -25,12 +25,12 @@ void Scene::CallHook(Behaviour& behaviour, void (Behaviour::*hook)(), const char
         (behaviour.*hook)();
     } catch (const std::exception& e) {
         GameObject* object = behaviour.gameObject();
-        Debug::LogError(Str("exception in ", object ? object->name() : std::string("?"), "/", behaviour.TypeName(),
-                            ".", hookName, ": ", e.what()));
+        Debug::LogError(Str("exception in ", object ? object->name() : std::string("?"), "/",
+                            behaviour.TypeName(), ".", hookName, ": ", e.what()));
     } catch (...) {
         GameObject* object = behaviour.gameObject();
-        Debug::LogError(Str("exception in ", object ? object->name() : std::string("?"), "/", behaviour.TypeName(),
-                            ".", hookName, ": unknown exception"));
+        Debug::LogError(Str("exception in ", object ? object->name() : std::string("?"), "/",
+                            behaviour.TypeName(), ".", hookName, ": unknown exception"));
     }
 }
 
@@ -38,7 +38,8 @@ void Scene::AddRoot(std::unique_ptr<GameObject> root, int index) {
     root->parent_ = nullptr;
     root->attached_ = true;
     GameObject* raw = root.get();
-    size_t at = index < 0 || static_cast<size_t>(index) > roots_.size() ? roots_.size() : static_cast<size_t>(index);
+    size_t at =
+        index < 0 || static_cast<size_t>(index) > roots_.size() ? roots_.size() : static_cast<size_t>(index);
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(at), std::move(root));
     raw->RefreshActive();
 }
@@ -68,7 +69,8 @@ void Scene::Disable(Behaviour& behaviour) {
     }
     if (!behaviour.started_) {
         // Not started yet: forget it (it may be freed before the next start pass); re-enabling queues it.
-        std::replace(pendingStart_.begin(), pendingStart_.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+        std::replace(pendingStart_.begin(), pendingStart_.end(), &behaviour,
+                     static_cast<Behaviour*>(nullptr));
     }
     CallHook(behaviour, &Behaviour::OnDisable, "OnDisable");
     if (walking_ == 0) CompactRunning();
@@ -147,7 +149,8 @@ void Scene::DestroyGameObject(GameObject& object) {
     std::vector<Behaviour*> behaviours;
     MarkTreeDestroyed(object, behaviours);
     for (Behaviour* behaviour : behaviours) {
-        if (behaviour->awoken_ && !behaviour->IsDestroyed()) CallHook(*behaviour, &Behaviour::OnDestroy, "OnDestroy");
+        if (behaviour->awoken_ && !behaviour->IsDestroyed())
+            CallHook(*behaviour, &Behaviour::OnDestroy, "OnDestroy");
     }
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
@@ -164,7 +167,8 @@ void Scene::DestroyComponent(Component& component) {
     if (component.IsDestroyed()) return;
     GameObject* object = component.gameObject();
     if (object && &component == object->transform()) {
-        Debug::LogError(Str("cannot destroy the Transform of '", object->name(), "'; destroy the object instead"));
+        Debug::LogError(
+            Str("cannot destroy the Transform of '", object->name(), "'; destroy the object instead"));
         return;
     }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {

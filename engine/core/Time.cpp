@@ -16,9 +16,17 @@ float Time::deltaTime() {
     const Clock& c = CurrentClock();
     return static_cast<float>(c.inFixedStep ? c.fixedDelta : c.delta);
 }
-float Time::time() { return static_cast<float>(CurrentClock().time); }
-double Time::timeAsDouble() { return CurrentClock().time; }
-float Time::fixedDeltaTime() { return static_cast<float>(CurrentClock().fixedDelta); }
-long long Time::frameCount() { return CurrentClock().frameCount; }
+float Time::time() {
+    return static_cast<float>(CurrentClock().time);
+}
+double Time::timeAsDouble() {
+    return CurrentClock().time;
+}
+float Time::fixedDeltaTime() {
+    return static_cast<float>(CurrentClock().fixedDelta);
+}
+long long Time::frameCount() {
+    return CurrentClock().frameCount;
+}
 
 }  // namespace engine

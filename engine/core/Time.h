@@ -6,10 +6,10 @@
 namespace engine {
 
 struct Clock {
-    double time = 0;        // engine time at the start of the current frame
+    double time = 0;  // engine time at the start of the current frame
     double delta = 1.0 / 60.0;
     double fixedDelta = 0.02;
-    double fixedTime = 0;   // time of the next fixed step
+    double fixedTime = 0;  // time of the next fixed step
     long long frameCount = 0;
     bool inFixedStep = false;
 };

@@ -106,7 +106,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject()->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
 }
 
-int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
+int Transform::childCount() const {
+    return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     if (!gameObject() || index < 0 || index >= childCount()) return nullptr;
@@ -132,7 +134,9 @@ Transform* Transform::Find(std::string_view path) const {
     return FindPath(*gameObject(), path);
 }
 
-int Transform::GetSiblingIndex() const { return gameObject() ? gameObject()->siblingIndex() : 0; }
+int Transform::GetSiblingIndex() const {
+    return gameObject() ? gameObject()->siblingIndex() : 0;
+}
 void Transform::SetSiblingIndex(int index) {
     if (gameObject()) gameObject()->SetSiblingIndex(index);
 }

@@ -15,7 +15,11 @@ enum class RuntimePlatform { LinuxDesktop, WindowsDesktop, MacDesktop, Android, 
 
 // How the device reaches the network: a desktop with any network interface up counts as a local
 // area network; phones tell a carrier's data network apart.
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 class Application {
 public:

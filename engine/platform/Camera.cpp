@@ -18,15 +18,21 @@ Camera* Camera::main() {
     Camera* tagged = nullptr;
     Camera* first = nullptr;
     for (Camera* camera : engine->Service<EnabledSet<Camera>>().items()) {
-        auto earlier = [&](Camera* best) { return !best || HierarchyBefore(camera->gameObject(), best->gameObject()); };
+        auto earlier = [&](Camera* best) {
+            return !best || HierarchyBefore(camera->gameObject(), best->gameObject());
+        };
         if (camera->CompareTag("MainCamera") && earlier(tagged)) tagged = camera;
         if (earlier(first)) first = camera;
     }
     return tagged ? tagged : first;
 }
 
-void Camera::OnEnable() { EnabledSet<Camera>::Current().Add(this); }
-void Camera::OnDisable() { EnabledSet<Camera>::Current().Remove(this); }
+void Camera::OnEnable() {
+    EnabledSet<Camera>::Current().Add(this);
+}
+void Camera::OnDisable() {
+    EnabledSet<Camera>::Current().Remove(this);
+}
 
 void Camera::set_orthographicSize(float size) {
     if (!(size > 0)) {

@@ -44,8 +44,12 @@ struct InputState {
     }
 };
 
-InputState& State() { return Engine::Current().Service<InputState>(); }
-bool ValidButton(int button) { return button >= 0 && button <= 2; }
+InputState& State() {
+    return Engine::Current().Service<InputState>();
+}
+bool ValidButton(int button) {
+    return button >= 0 && button <= 2;
+}
 
 }  // namespace
 
@@ -61,16 +65,34 @@ void Input::QueueBack() {
     ++state.queuedBack;
 }
 
-Vec3 Input::mousePosition() { return State().position; }
-bool Input::GetMouseButton(int button) { return ValidButton(button) && State().held[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().down[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().up[button]; }
-bool Input::multiTouchEnabled() { return State().multiTouch; }
-void Input::set_multiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
+Vec3 Input::mousePosition() {
+    return State().position;
+}
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && State().held[button];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && State().down[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && State().up[button];
+}
+bool Input::multiTouchEnabled() {
+    return State().multiTouch;
+}
+void Input::set_multiTouchEnabled(bool enabled) {
+    State().multiTouch = enabled;
+}
 
-int Input::touchCount() { return State().held[0] ? 1 : 0; }
-bool Input::backPressed() { return State().back; }
-const std::vector<PointerEvent>& Input::FrameEvents() { return State().frame; }
+int Input::touchCount() {
+    return State().held[0] ? 1 : 0;
+}
+bool Input::backPressed() {
+    return State().back;
+}
+const std::vector<PointerEvent>& Input::FrameEvents() {
+    return State().frame;
+}
 
 void Input::Install(Engine& engine) {
     engine.AddPhaseHook(FramePhase::Input, "input", [] { State().BeginFrame(); });

@@ -15,8 +15,8 @@ class Engine;
 struct PointerEvent {
     enum class Kind { Move, Down, Up };
     Kind kind = Kind::Move;
-    Vec2 position;  // screen pixels, origin bottom-left
-    int button = 0; // 0 primary, 1 secondary, 2 middle
+    Vec2 position;   // screen pixels, origin bottom-left
+    int button = 0;  // 0 primary, 1 secondary, 2 middle
 };
 
 class Input {
@@ -30,8 +30,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
-    static int touchCount();  // 1 while the primary pointer is held, else 0
-    static bool backPressed(); // the back key (Escape) was pressed this frame
+    static int touchCount();    // 1 while the primary pointer is held, else 0
+    static bool backPressed();  // the back key (Escape) was pressed this frame
     // Whether more than one finger is followed. The engine follows one pointer (the mouse or the
     // first touch) either way; the switch is kept so a phone back end can honour it.
     static bool multiTouchEnabled();

@@ -23,7 +23,8 @@ std::shared_ptr<NativeObject> NativeBridge::Find(std::string_view className) con
     return found == classes_.end() ? nullptr : found->second;
 }
 
-NativeValue NativeBridge::CallStatic(std::string_view className, std::string_view method, const NativeArgs& args) {
+NativeValue NativeBridge::CallStatic(std::string_view className, std::string_view method,
+                                     const NativeArgs& args) {
     NativeBridge* bridge = Current();
     // Held for the call: a plugin method may register its class again while it runs.
     std::shared_ptr<NativeObject> registered = bridge ? bridge->Find(className) : nullptr;
@@ -38,7 +39,8 @@ NativeValue NativeBridge::CallStatic(std::string_view className, std::string_vie
 NativeValue NativeBridge::Call(const NativeValue& object, std::string_view method, const NativeArgs& args) {
     std::shared_ptr<NativeObject> target = object.asObject();
     if (!target) {
-        Debug::LogError(Str("native bridge: call of \"", method, "\" on ", object.typeName(), ", not on an object"));
+        Debug::LogError(
+            Str("native bridge: call of \"", method, "\" on ", object.typeName(), ", not on an object"));
         return {};
     }
     return target->Call(method, args);

@@ -34,7 +34,9 @@ public:
     explicit NativeObject(std::string className, std::string label = "object of class")
         : NativeMethods(std::move(className), std::move(label)) {}
     const std::string& className() const { return name(); }
-    NativeValue Call(std::string_view method, const NativeArgs& args = {}) const { return Invoke(method, args); }
+    NativeValue Call(std::string_view method, const NativeArgs& args = {}) const {
+        return Invoke(method, args);
+    }
 };
 
 // A game-side listener that a plugin calls back by method name, made by the game and passed to a
@@ -56,7 +58,8 @@ public:
     const NativeObject* FindClass(std::string_view className) const { return Find(className).get(); }
 
     // Game side, on the main thread.
-    static NativeValue CallStatic(std::string_view className, std::string_view method, const NativeArgs& args = {});
+    static NativeValue CallStatic(std::string_view className, std::string_view method,
+                                  const NativeArgs& args = {});
     // An instance method of a plugin object handed out earlier; a value that is not an object is
     // logged and gives null.
     static NativeValue Call(const NativeValue& object, std::string_view method, const NativeArgs& args = {});

@@ -10,12 +10,15 @@ namespace engine {
 NativeMethods::NativeMethods(std::string name, std::string label)
     : name_(std::move(name)), label_(std::move(label)) {}
 
-NativeMethods& NativeMethods::Method(std::string method, std::vector<NativeType> parameters, Function function) {
+NativeMethods& NativeMethods::Method(std::string method, std::vector<NativeType> parameters,
+                                     Function function) {
     methods_[std::move(method)] = Entry{std::move(parameters), std::move(function)};
     return *this;
 }
 
-bool NativeMethods::HasMethod(std::string_view method) const { return methods_.contains(std::string(method)); }
+bool NativeMethods::HasMethod(std::string_view method) const {
+    return methods_.contains(std::string(method));
+}
 
 bool NativeMethods::Accepts(NativeType parameter, NativeType argument) {
     if (parameter == argument) return true;
@@ -34,8 +37,8 @@ NativeValue NativeMethods::Invoke(std::string_view method, const NativeArgs& arg
     bool fits = entry.parameters.size() == args.size();
     for (std::size_t i = 0; fits && i < args.size(); ++i) fits = Accepts(entry.parameters[i], args[i].type());
     if (!fits) {
-        Debug::LogError(Str("native bridge: ", name_, ".", method, " takes ", NativeTypeList(entry.parameters),
-                            ", was called with ", NativeTypeList(args)));
+        Debug::LogError(Str("native bridge: ", name_, ".", method, " takes ",
+                            NativeTypeList(entry.parameters), ", was called with ", NativeTypeList(args)));
         return {};
     }
     try {

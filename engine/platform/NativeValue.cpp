@@ -7,15 +7,24 @@ namespace engine {
 
 const char* NativeTypeName(NativeType type) {
     switch (type) {
-        case NativeType::Null: return "null";
-        case NativeType::String: return "string";
-        case NativeType::Int: return "int";
-        case NativeType::Long: return "long";
-        case NativeType::Float: return "float";
-        case NativeType::Double: return "double";
-        case NativeType::Bool: return "bool";
-        case NativeType::Object: return "object";
-        case NativeType::Proxy: return "proxy";
+        case NativeType::Null:
+            return "null";
+        case NativeType::String:
+            return "string";
+        case NativeType::Int:
+            return "int";
+        case NativeType::Long:
+            return "long";
+        case NativeType::Float:
+            return "float";
+        case NativeType::Double:
+            return "double";
+        case NativeType::Bool:
+            return "bool";
+        case NativeType::Object:
+            return "object";
+        case NativeType::Proxy:
+            return "proxy";
     }
     return "?";
 }

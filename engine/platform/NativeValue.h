@@ -25,16 +25,16 @@ const char* NativeTypeName(NativeType type);
 class NativeValue {
 public:
     NativeValue() = default;
-    NativeValue(std::nullptr_t) {}                                   // NOLINT: implicit, like a literal
+    NativeValue(std::nullptr_t) {}                                  // NOLINT: implicit, like a literal
     NativeValue(std::string s) : data_(std::move(s)) {}             // NOLINT
     NativeValue(const char* s) : data_(std::string(s ? s : "")) {}  // NOLINT
-    NativeValue(int i) : data_(i) {}                                 // NOLINT
-    NativeValue(std::int64_t l) : data_(l) {}                        // NOLINT: a long
-    NativeValue(float f) : data_(f) {}                               // NOLINT
-    NativeValue(double d) : data_(d) {}                              // NOLINT
-    NativeValue(bool b) : data_(b) {}                                // NOLINT
-    NativeValue(std::shared_ptr<NativeObject> object);               // NOLINT: null handle -> null
-    NativeValue(std::shared_ptr<NativeProxy> proxy);                 // NOLINT: null handle -> null
+    NativeValue(int i) : data_(i) {}                                // NOLINT
+    NativeValue(std::int64_t l) : data_(l) {}                       // NOLINT: a long
+    NativeValue(float f) : data_(f) {}                              // NOLINT
+    NativeValue(double d) : data_(d) {}                             // NOLINT
+    NativeValue(bool b) : data_(b) {}                               // NOLINT
+    NativeValue(std::shared_ptr<NativeObject> object);              // NOLINT: null handle -> null
+    NativeValue(std::shared_ptr<NativeProxy> proxy);                // NOLINT: null handle -> null
 
     NativeType type() const { return static_cast<NativeType>(data_.index()); }
     const char* typeName() const { return NativeTypeName(type()); }

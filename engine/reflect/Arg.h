@@ -13,7 +13,9 @@ using Arg = std::variant<std::monostate, std::string, int, float, bool, Ref<Obje
 
 enum class ArgKind { None, String, Int, Float, Bool, Object };
 
-inline ArgKind KindOf(const Arg& arg) { return static_cast<ArgKind>(arg.index()); }
+inline ArgKind KindOf(const Arg& arg) {
+    return static_cast<ArgKind>(arg.index());
+}
 const char* ArgKindName(ArgKind kind);
 std::string ArgToString(const Arg& arg);
 

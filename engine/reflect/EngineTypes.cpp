@@ -3,9 +3,9 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Core.h"
 #include "engine/flow/FlowTypes.h"
+#include "engine/physics2d/PhysicsTypes.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/physics2d/PhysicsTypes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTypes.h"
@@ -30,9 +30,7 @@ void RemapClonedReferences(const std::vector<std::pair<const Object*, Object*>>&
 }
 
 struct GameObjectType {
-    static void Reflect(TypeBuilder<GameObject>& t) {
-        t.Method("SetActive", &GameObject::SetActive);
-    }
+    static void Reflect(TypeBuilder<GameObject>& t) { t.Method("SetActive", &GameObject::SetActive); }
 };
 
 struct TransformType {

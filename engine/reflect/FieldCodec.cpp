@@ -47,11 +47,13 @@ bool ReadFloat(const JsonValue& v, double* out, ReadContext& c) {
     return true;
 }
 
-bool ReadFloats(const JsonValue& v, float* out, int count, int required, const char* const* names, ReadContext& c) {
+bool ReadFloats(const JsonValue& v, float* out, int count, int required, const char* const* names,
+                ReadContext& c) {
     if (v.isArray()) {
         const auto& items = v.asArray();
         if (static_cast<int>(items.size()) < required || static_cast<int>(items.size()) > count) {
-            c.Error(Str("expected ", required == count ? "" : "at least ", required, " numbers, got ", items.size()));
+            c.Error(Str("expected ", required == count ? "" : "at least ", required, " numbers, got ",
+                        items.size()));
             return false;
         }
         for (size_t i = 0; i < items.size(); ++i) {
@@ -191,11 +193,21 @@ bool ReadReference(const JsonValue& v, ReadContext& c, std::function<bool(Object
 
 bool ReadArg(const JsonValue& v, Arg* out, ReadContext& c) {
     switch (v.type()) {
-        case JsonValue::Type::Null: *out = std::monostate{}; return true;
-        case JsonValue::Type::Bool: *out = v.asBool(); return true;
-        case JsonValue::Type::Int: *out = static_cast<int>(v.asInt()); return true;
-        case JsonValue::Type::Float: *out = static_cast<float>(v.asNumber()); return true;
-        case JsonValue::Type::String: *out = v.asString(); return true;
+        case JsonValue::Type::Null:
+            *out = std::monostate{};
+            return true;
+        case JsonValue::Type::Bool:
+            *out = v.asBool();
+            return true;
+        case JsonValue::Type::Int:
+            *out = static_cast<int>(v.asInt());
+            return true;
+        case JsonValue::Type::Float:
+            *out = static_cast<float>(v.asNumber());
+            return true;
+        case JsonValue::Type::String:
+            *out = v.asString();
+            return true;
         case JsonValue::Type::Object: {
             const JsonValue* object = v.Find("object");
             if (object) {
@@ -209,7 +221,8 @@ bool ReadArg(const JsonValue& v, Arg* out, ReadContext& c) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     c.Error(std::string("expected an argument (string, number, boolean or {\"object\": \"@Path\"}), got ") +
             v.typeName());
@@ -218,11 +231,16 @@ bool ReadArg(const JsonValue& v, Arg* out, ReadContext& c) {
 
 JsonValue WriteArg(const Arg& arg) {
     switch (KindOf(arg)) {
-        case ArgKind::None: return nullptr;
-        case ArgKind::String: return std::get<std::string>(arg);
-        case ArgKind::Int: return std::get<int>(arg);
-        case ArgKind::Float: return ShortestDouble(std::get<float>(arg));
-        case ArgKind::Bool: return std::get<bool>(arg);
+        case ArgKind::None:
+            return nullptr;
+        case ArgKind::String:
+            return std::get<std::string>(arg);
+        case ArgKind::Int:
+            return std::get<int>(arg);
+        case ArgKind::Float:
+            return ShortestDouble(std::get<float>(arg));
+        case ArgKind::Bool:
+            return std::get<bool>(arg);
         case ArgKind::Object: {
             const auto& ref = std::get<Ref<Object>>(arg);
             JsonValue::Object object;

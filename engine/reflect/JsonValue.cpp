@@ -28,13 +28,20 @@ void JsonValue::Set(std::string key, JsonValue value) {
 
 const char* JsonValue::TypeName(Type type) {
     switch (type) {
-        case Type::Null: return "null";
-        case Type::Bool: return "boolean";
-        case Type::Int: return "integer";
-        case Type::Float: return "number";
-        case Type::String: return "string";
-        case Type::Array: return "array";
-        case Type::Object: return "object";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "boolean";
+        case Type::Int:
+            return "integer";
+        case Type::Float:
+            return "number";
+        case Type::String:
+            return "string";
+        case Type::Array:
+            return "array";
+        case Type::Object:
+            return "object";
     }
     return "?";
 }
@@ -43,16 +50,21 @@ namespace {
 
 JsonValue FromOrdered(const Ordered& j) {
     switch (j.type()) {
-        case Ordered::value_t::null: return {};
-        case Ordered::value_t::boolean: return j.get<bool>();
-        case Ordered::value_t::number_integer: return j.get<int64_t>();
+        case Ordered::value_t::null:
+            return {};
+        case Ordered::value_t::boolean:
+            return j.get<bool>();
+        case Ordered::value_t::number_integer:
+            return j.get<int64_t>();
         case Ordered::value_t::number_unsigned: {
             auto u = j.get<uint64_t>();
             if (u > static_cast<uint64_t>(INT64_MAX)) return static_cast<double>(u);
             return static_cast<int64_t>(u);
         }
-        case Ordered::value_t::number_float: return j.get<double>();
-        case Ordered::value_t::string: return j.get<std::string>();
+        case Ordered::value_t::number_float:
+            return j.get<double>();
+        case Ordered::value_t::string:
+            return j.get<std::string>();
         case Ordered::value_t::array: {
             JsonValue::Array array;
             array.reserve(j.size());
@@ -65,17 +77,23 @@ JsonValue FromOrdered(const Ordered& j) {
             for (const auto& [key, item] : j.items()) object.emplace_back(key, FromOrdered(item));
             return object;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
 Ordered ToOrdered(const JsonValue& v) {
     switch (v.type()) {
-        case JsonValue::Type::Null: return nullptr;
-        case JsonValue::Type::Bool: return v.asBool();
-        case JsonValue::Type::Int: return v.asInt();
-        case JsonValue::Type::Float: return v.asNumber();
-        case JsonValue::Type::String: return v.asString();
+        case JsonValue::Type::Null:
+            return nullptr;
+        case JsonValue::Type::Bool:
+            return v.asBool();
+        case JsonValue::Type::Int:
+            return v.asInt();
+        case JsonValue::Type::Float:
+            return v.asNumber();
+        case JsonValue::Type::String:
+            return v.asString();
         case JsonValue::Type::Array: {
             Ordered array = Ordered::array();
             for (const auto& item : v.asArray()) array.push_back(ToOrdered(item));
@@ -112,7 +130,9 @@ bool JsonValue::Parse(std::string_view text, JsonValue* out, std::string* error)
     }
 }
 
-std::string JsonValue::Dump() const { return ToOrdered(*this).dump(-1, ' ', false, Ordered::error_handler_t::replace); }
+std::string JsonValue::Dump() const {
+    return ToOrdered(*this).dump(-1, ' ', false, Ordered::error_handler_t::replace);
+}
 
 std::string JsonValue::DumpPretty(int indent) const {
     return ToOrdered(*this).dump(indent, ' ', false, Ordered::error_handler_t::replace);

@@ -22,16 +22,16 @@ public:
     enum class Type { Null, Bool, Int, Float, String, Array, Object };
 
     JsonValue() = default;
-    JsonValue(std::nullptr_t) {}                        // NOLINT: implicit, like JSON literals
-    JsonValue(bool b) : data_(b) {}                     // NOLINT
-    JsonValue(int i) : data_(static_cast<int64_t>(i)) {}  // NOLINT
-    JsonValue(int64_t i) : data_(i) {}                  // NOLINT
-    JsonValue(double d) : data_(d) {}                   // NOLINT
+    JsonValue(std::nullptr_t) {}                           // NOLINT: implicit, like JSON literals
+    JsonValue(bool b) : data_(b) {}                        // NOLINT
+    JsonValue(int i) : data_(static_cast<int64_t>(i)) {}   // NOLINT
+    JsonValue(int64_t i) : data_(i) {}                     // NOLINT
+    JsonValue(double d) : data_(d) {}                      // NOLINT
     JsonValue(float f) : data_(static_cast<double>(f)) {}  // NOLINT
-    JsonValue(std::string s) : data_(std::move(s)) {}   // NOLINT
-    JsonValue(const char* s) : data_(std::string(s)) {} // NOLINT
-    JsonValue(Array a) : data_(std::move(a)) {}         // NOLINT
-    JsonValue(Object o) : data_(std::move(o)) {}        // NOLINT
+    JsonValue(std::string s) : data_(std::move(s)) {}      // NOLINT
+    JsonValue(const char* s) : data_(std::string(s)) {}    // NOLINT
+    JsonValue(Array a) : data_(std::move(a)) {}            // NOLINT
+    JsonValue(Object o) : data_(std::move(o)) {}           // NOLINT
 
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::Null; }

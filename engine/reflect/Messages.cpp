@@ -11,23 +11,34 @@ namespace engine {
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "none";
-        case ArgKind::String: return "string";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::Bool: return "bool";
-        case ArgKind::Object: return "object";
+        case ArgKind::None:
+            return "none";
+        case ArgKind::String:
+            return "string";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::Object:
+            return "object";
     }
     return "?";
 }
 
 std::string ArgToString(const Arg& arg) {
     switch (KindOf(arg)) {
-        case ArgKind::None: return "";
-        case ArgKind::String: return std::get<std::string>(arg);
-        case ArgKind::Int: return std::to_string(std::get<int>(arg));
-        case ArgKind::Float: return Str(std::get<float>(arg));
-        case ArgKind::Bool: return std::get<bool>(arg) ? "true" : "false";
+        case ArgKind::None:
+            return "";
+        case ArgKind::String:
+            return std::get<std::string>(arg);
+        case ArgKind::Int:
+            return std::to_string(std::get<int>(arg));
+        case ArgKind::Float:
+            return Str(std::get<float>(arg));
+        case ArgKind::Bool:
+            return std::get<bool>(arg) ? "true" : "false";
         case ArgKind::Object: {
             const auto& ref = std::get<Ref<Object>>(arg);
             return ref ? ref->name() : "null";
@@ -53,14 +64,23 @@ bool ParseNumber(const std::string& text, N* out) {
 
 bool ToInt(const Arg& arg, int* out, std::string_view method) {
     switch (KindOf(arg)) {
-        case ArgKind::None: *out = 0; return true;
-        case ArgKind::Int: *out = std::get<int>(arg); return true;
-        case ArgKind::Float: *out = static_cast<int>(std::get<float>(arg)); return true;
-        case ArgKind::Bool: *out = std::get<bool>(arg) ? 1 : 0; return true;
+        case ArgKind::None:
+            *out = 0;
+            return true;
+        case ArgKind::Int:
+            *out = std::get<int>(arg);
+            return true;
+        case ArgKind::Float:
+            *out = static_cast<int>(std::get<float>(arg));
+            return true;
+        case ArgKind::Bool:
+            *out = std::get<bool>(arg) ? 1 : 0;
+            return true;
         case ArgKind::String:
             if (ParseNumber(std::get<std::string>(arg), out)) return true;
             break;
-        case ArgKind::Object: break;
+        case ArgKind::Object:
+            break;
     }
     Debug::LogError(Str("call ", method, ": argument '", ArgToString(arg), "' is not a whole number"));
     return false;
@@ -68,14 +88,23 @@ bool ToInt(const Arg& arg, int* out, std::string_view method) {
 
 bool ToFloat(const Arg& arg, float* out, std::string_view method) {
     switch (KindOf(arg)) {
-        case ArgKind::None: *out = 0; return true;
-        case ArgKind::Int: *out = static_cast<float>(std::get<int>(arg)); return true;
-        case ArgKind::Float: *out = std::get<float>(arg); return true;
-        case ArgKind::Bool: *out = std::get<bool>(arg) ? 1.0f : 0.0f; return true;
+        case ArgKind::None:
+            *out = 0;
+            return true;
+        case ArgKind::Int:
+            *out = static_cast<float>(std::get<int>(arg));
+            return true;
+        case ArgKind::Float:
+            *out = std::get<float>(arg);
+            return true;
+        case ArgKind::Bool:
+            *out = std::get<bool>(arg) ? 1.0f : 0.0f;
+            return true;
         case ArgKind::String:
             if (ParseNumber(std::get<std::string>(arg), out)) return true;
             break;
-        case ArgKind::Object: break;
+        case ArgKind::Object:
+            break;
     }
     Debug::LogError(Str("call ", method, ": argument '", ArgToString(arg), "' is not a number"));
     return false;
@@ -83,10 +112,18 @@ bool ToFloat(const Arg& arg, float* out, std::string_view method) {
 
 bool ToBool(const Arg& arg, bool* out, std::string_view method) {
     switch (KindOf(arg)) {
-        case ArgKind::None: *out = false; return true;
-        case ArgKind::Int: *out = std::get<int>(arg) != 0; return true;
-        case ArgKind::Float: *out = std::get<float>(arg) != 0; return true;
-        case ArgKind::Bool: *out = std::get<bool>(arg); return true;
+        case ArgKind::None:
+            *out = false;
+            return true;
+        case ArgKind::Int:
+            *out = std::get<int>(arg) != 0;
+            return true;
+        case ArgKind::Float:
+            *out = std::get<float>(arg) != 0;
+            return true;
+        case ArgKind::Bool:
+            *out = std::get<bool>(arg);
+            return true;
         case ArgKind::String: {
             const auto& s = std::get<std::string>(arg);
             if (s == "true" || s == "True" || s == "1") {
@@ -99,7 +136,8 @@ bool ToBool(const Arg& arg, bool* out, std::string_view method) {
             }
             break;
         }
-        case ArgKind::Object: break;
+        case ArgKind::Object:
+            break;
     }
     Debug::LogError(Str("call ", method, ": argument '", ArgToString(arg), "' is not true or false"));
     return false;
@@ -182,19 +220,22 @@ bool IsInvoking(Behaviour* target, std::string_view method) {
 }
 
 void EventBinding::Reflect(TypeBuilder<EventBinding>& type) {
-    type.Field("target", &EventBinding::target).Field("method", &EventBinding::method).Field("arg", &EventBinding::arg);
+    type.Field("target", &EventBinding::target)
+        .Field("method", &EventBinding::method)
+        .Field("arg", &EventBinding::arg);
 }
 
 void InvokeBindings(const std::vector<EventBinding>& bindings, std::string_view eventName) {
     for (const EventBinding& binding : bindings) {
         switch (CallMethod(binding.target.get(), binding.method, binding.arg)) {
-            case CallResult::Called: break;
+            case CallResult::Called:
+                break;
             case CallResult::NoTarget:
                 Debug::LogWarning(Str(eventName, ": the target of '", binding.method, "' is gone"));
                 break;
             case CallResult::NoSuchMethod:
-                Debug::LogError(Str(eventName, ": ", Describe(binding.target.get()), " has no method '", binding.method,
-                                    "'"));
+                Debug::LogError(Str(eventName, ": ", Describe(binding.target.get()), " has no method '",
+                                    binding.method, "'"));
                 break;
         }
     }

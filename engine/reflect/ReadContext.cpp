@@ -25,6 +25,8 @@ ReadContext::Scope::Scope(ReadContext& c, size_t index) : context(c), length(c.p
     c.pointer = JsonPointerChild(c.pointer, index);
 }
 
-ReadContext::Scope::~Scope() { context.pointer.resize(length); }
+ReadContext::Scope::~Scope() {
+    context.pointer.resize(length);
+}
 
 }  // namespace engine

@@ -32,7 +32,8 @@ constexpr ArgKind KindFor() {
     } else if constexpr (std::is_pointer_v<P>) {
         return ArgKind::Object;
     } else {
-        static_assert(!sizeof(A), "methods called by name take no argument or one string/int/float/bool/object");
+        static_assert(!sizeof(A),
+                      "methods called by name take no argument or one string/int/float/bool/object");
     }
 }
 
@@ -112,7 +113,7 @@ public:
                 static_cast<T*>(object)->*member = *static_cast<const M*>(value);
             };
         }
-        if constexpr (requires(M& m, const RefRemap& r) { C::Remap(m, r); }) {
+        if constexpr (requires(M & m, const RefRemap& r) { C::Remap(m, r); }) {
             field.remap = [member](void* object, const RefRemap& remap) {
                 C::Remap(static_cast<T*>(object)->*member, remap);
             };
@@ -192,7 +193,8 @@ TypeInfo& TypeRegistry::Register(std::string name) {
     } else {
         info.isRecord = true;
     }
-    if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>) {
         info.createComponent = [] { return GameObject::NewComponent<T>(); };
     }
     if constexpr (Reflectable<T>) {

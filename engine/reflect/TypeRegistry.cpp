@@ -55,8 +55,10 @@ void TypeInfo::ForEachField(void* object, const std::function<void(const FieldIn
     for (const auto& field : fields) visit(field, object);
 }
 
-void TypeInfo::ForEachField(const void* object, const std::function<void(const FieldInfo&, const void*)>& visit) const {
-    if (base && toBase) base->ForEachField(static_cast<const void*>(toBase(const_cast<void*>(object))), visit);
+void TypeInfo::ForEachField(const void* object,
+                            const std::function<void(const FieldInfo&, const void*)>& visit) const {
+    if (base && toBase)
+        base->ForEachField(static_cast<const void*>(toBase(const_cast<void*>(object))), visit);
     for (const auto& field : fields) visit(field, object);
 }
 
@@ -127,7 +129,9 @@ const TypeInfo* TypeRegistry::FindByName(std::string_view name) {
     return it == byName.end() ? nullptr : it->second;
 }
 
-const TypeInfo* TypeRegistry::TypeOf(const Object& object) { return Find(typeid(object)); }
+const TypeInfo* TypeRegistry::TypeOf(const Object& object) {
+    return Find(typeid(object));
+}
 
 const EnumInfo* TypeRegistry::FindEnum(std::type_index type) {
     auto& enums = TheTables().enumsByType;

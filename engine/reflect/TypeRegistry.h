@@ -34,8 +34,22 @@ struct TypeInfo;
 template <typename T>
 class TypeBuilder;
 
-enum class FieldKind { Int, Float, Bool, String, Vec2, Vec3, Color, Enum, ObjectRef, ComponentRef, Asset, List, Record,
-                       Binding };
+enum class FieldKind {
+    Int,
+    Float,
+    Bool,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Enum,
+    ObjectRef,
+    ComponentRef,
+    Asset,
+    List,
+    Record,
+    Binding
+};
 
 struct FieldInfo {
     std::string name;
@@ -85,11 +99,11 @@ struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     const TypeInfo* base = nullptr;
-    void* (*toBase)(void*) = nullptr;            // this type's pointer to its base's
-    void* (*fromObject)(Object*) = nullptr;      // dynamic cast from Object, for Object-derived types
+    void* (*toBase)(void*) = nullptr;        // this type's pointer to its base's
+    void* (*fromObject)(Object*) = nullptr;  // dynamic cast from Object, for Object-derived types
     std::unique_ptr<Component> (*createComponent)() = nullptr;  // set for component classes
-    bool isRecord = false;                       // plain value type (table rows, nested records)
-    std::vector<FieldInfo> fields;               // declared by this type only
+    bool isRecord = false;          // plain value type (table rows, nested records)
+    std::vector<FieldInfo> fields;  // declared by this type only
     std::vector<MethodInfo> methods;
     // Editor texts for content tools (commands' category, display name, help, field tips).
     std::unordered_map<std::string, std::string> attributes;
@@ -97,7 +111,8 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
     // Visits every field of this type and its bases (base fields first) with the pointer adjusted.
     void ForEachField(void* object, const std::function<void(const FieldInfo&, void*)>& visit) const;
-    void ForEachField(const void* object, const std::function<void(const FieldInfo&, const void*)>& visit) const;
+    void ForEachField(const void* object,
+                      const std::function<void(const FieldInfo&, const void*)>& visit) const;
     const FieldInfo* FindField(std::string_view name) const;
     // The nearest method of that name in this type or its bases, and the adjusted pointer.
     const MethodInfo* FindMethod(std::string_view name, void** object) const;
@@ -117,7 +132,9 @@ public:
     static const TypeInfo* Find(std::type_index type);
     static const TypeInfo* FindByName(std::string_view name);
     template <typename T>
-    static const TypeInfo* Find() { return Find(typeid(T)); }
+    static const TypeInfo* Find() {
+        return Find(typeid(T));
+    }
     // The registered type of an object's dynamic class, if any.
     static const TypeInfo* TypeOf(const Object& object);
     static const EnumInfo* FindEnum(std::type_index type);

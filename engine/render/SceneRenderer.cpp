@@ -50,11 +50,14 @@ void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {
     };
     std::vector<Item> items;
     for (SpriteRenderer* sprite : EnabledSet<SpriteRenderer>::Current().items()) {
-        if (sprite->sprite()) items.push_back({sprite, sprite->transform()->position().z, HierarchyPath(sprite->gameObject())});
+        if (sprite->sprite())
+            items.push_back({sprite, sprite->transform()->position().z, HierarchyPath(sprite->gameObject())});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.sprite->sortingLayer() != b.sprite->sortingLayer()) return a.sprite->sortingLayer() < b.sprite->sortingLayer();
-        if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
+        if (a.sprite->sortingLayer() != b.sprite->sortingLayer())
+            return a.sprite->sortingLayer() < b.sprite->sortingLayer();
+        if (a.sprite->sortingOrder() != b.sprite->sortingOrder())
+            return a.sprite->sortingOrder() < b.sprite->sortingOrder();
         if (a.z != b.z) return a.z > b.z;  // farther first
         return a.place < b.place;
     });
@@ -105,23 +108,27 @@ void SceneRenderer::DrawGraphic(Renderer& renderer, Graphic& graphic, const Came
     renderer.Draw(batch_);
 }
 
-std::shared_ptr<const Bitmap> SceneRenderer::RenderedText(const std::string& text, int sizePx, Color color, int align) {
+std::shared_ptr<const Bitmap> SceneRenderer::RenderedText(const std::string& text, int sizePx, Color color,
+                                                          int align) {
     Pixel c = Pixel::FromColor(color);
-    std::string key = Str(sizePx, "|", align, "|", int(c.r), ",", int(c.g), ",", int(c.b), ",", int(c.a), "|", text);
+    std::string key =
+        Str(sizePx, "|", align, "|", int(c.r), ",", int(c.g), ",", int(c.b), ",", int(c.a), "|", text);
     if (auto it = texts_.find(key); it != texts_.end()) {
         textAges_.splice(textAges_.begin(), textAges_, it->second.age);
         return it->second.bitmap;
     }
     FontLibrary* fonts = FontLibrary::Default();
     if (!fonts) return nullptr;
-    auto bitmap = std::make_shared<Bitmap>(fonts->RenderText(text, sizePx, color, static_cast<TextAlign>(align)));
+    auto bitmap =
+        std::make_shared<Bitmap>(fonts->RenderText(text, sizePx, color, static_cast<TextAlign>(align)));
     size_t bytes = static_cast<size_t>(bitmap->width()) * static_cast<size_t>(bitmap->height()) * 4;
     textAges_.push_front(key);
     texts_[key] = {bitmap, textAges_.begin()};
     textBytes_ += bytes;
     while (textBytes_ > textBudget_ && textAges_.size() > 1) {
         auto& oldest = texts_[textAges_.back()];
-        textBytes_ -= static_cast<size_t>(oldest.bitmap->width()) * static_cast<size_t>(oldest.bitmap->height()) * 4;
+        textBytes_ -=
+            static_cast<size_t>(oldest.bitmap->width()) * static_cast<size_t>(oldest.bitmap->height()) * 4;
         texts_.erase(textAges_.back());
         textAges_.pop_back();
     }

@@ -40,8 +40,8 @@ void SdlRenderer::EndFrame() {
     const Bitmap& pixels = impl_->frame.framebuffer();
     if (!impl_->texture || impl_->width != pixels.width() || impl_->height != pixels.height()) {
         if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-        impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                           pixels.width(), pixels.height());
+        impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STREAMING, pixels.width(), pixels.height());
         impl_->width = pixels.width();
         impl_->height = pixels.height();
         SDL_RenderSetLogicalSize(impl_->renderer, pixels.width(), pixels.height());
@@ -57,7 +57,9 @@ void SdlRenderer::EndFrame() {
     SDL_RenderPresent(impl_->renderer);
 }
 
-bool SdlRenderer::ReadPixels(Bitmap* out) { return impl_->frame.ReadPixels(out); }
+bool SdlRenderer::ReadPixels(Bitmap* out) {
+    return impl_->frame.ReadPixels(out);
+}
 
 bool SdlRenderer::ReadWindowPixels(Bitmap* out) {
     if (!impl_->texture) return false;
@@ -71,7 +73,8 @@ bool SdlRenderer::ReadWindowPixels(Bitmap* out) {
     SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
     *out = Bitmap(width, height);
     SDL_RenderSetLogicalSize(impl_->renderer, 0, 0);
-    bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->data(), width * 4) == 0;
+    bool ok =
+        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->data(), width * 4) == 0;
     SDL_RenderSetLogicalSize(impl_->renderer, impl_->width, impl_->height);
     if (!ok) Debug::LogError(Str("window: cannot read its pixels: ", SDL_GetError()));
     for (int i = 0; ok && i < width * height; ++i) out->data()[i].a = 255;

@@ -59,7 +59,8 @@ bool SoftwareRenderer::ReadPixels(Bitmap* out) {
     return true;
 }
 
-const SoftwareRenderer::Premultiplied* SoftwareRenderer::PremultipliedOf(const std::shared_ptr<const Bitmap>& texture) {
+const SoftwareRenderer::Premultiplied* SoftwareRenderer::PremultipliedOf(
+    const std::shared_ptr<const Bitmap>& texture) {
     auto it = premultiplied_.find(texture.get());
     if (it != premultiplied_.end() && !it->second.source.expired()) return &it->second;
     Premultiplied& entry = premultiplied_[texture.get()];  // also replaces one of a freed bitmap
@@ -71,7 +72,8 @@ const SoftwareRenderer::Premultiplied* SoftwareRenderer::PremultipliedOf(const s
         unsigned a = src[i].a;
         entry.pixels[i] = {static_cast<std::uint8_t>((src[i].r * a + 127) / 255),
                            static_cast<std::uint8_t>((src[i].g * a + 127) / 255),
-                           static_cast<std::uint8_t>((src[i].b * a + 127) / 255), static_cast<std::uint8_t>(a)};
+                           static_cast<std::uint8_t>((src[i].b * a + 127) / 255),
+                           static_cast<std::uint8_t>(a)};
     }
     return &entry;
 }
@@ -107,7 +109,8 @@ struct Source {
     float r, g, b, a;
 };
 
-inline bool SampleTinted(const Pixel* texels, int tw, int th, float u, float v, const Color& tint, Source* out) {
+inline bool SampleTinted(const Pixel* texels, int tw, int th, float u, float v, const Color& tint,
+                         Source* out) {
     float fu = std::floor(u), fv = std::floor(v);
     int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
     int fx = static_cast<int>((u - fu) * 256), fy = static_cast<int>((v - fv) * 256);
@@ -148,7 +151,8 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
                                            const DrawBatch& batch) {
     const auto& v = batch.vertices;
     static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
-    if (v.size() != 4 || batch.indices.size() != 6 || !std::equal(batch.indices.begin(), batch.indices.end(), kQuad))
+    if (v.size() != 4 || batch.indices.size() != 6 ||
+        !std::equal(batch.indices.begin(), batch.indices.end(), kQuad))
         return false;
     if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return false;
     // Corners in order around the rectangle, each edge along an axis, uv following x and y alone.
@@ -167,8 +171,10 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
     bool aroundB = v01 && h12 && v23 && h30;  // starts with a vertical edge
     if (!aroundA && !aroundB) return false;
 
-    float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x}), x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
-    float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y}), y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+    float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x}),
+          x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+    float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y}),
+          y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
     if (!(x1 > x0) || !(y1 > y0)) return true;  // nothing to cover
     // uv at the low and high x and y edges.
     auto uvAtX = [&](float x) {
@@ -187,8 +193,10 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
 
     int width = frame_.width(), height = frame_.height();
     // Pixel centres inside [x0, x1) x [y0, y1): the same pixels the two triangles would cover.
-    int px0 = std::max(0, static_cast<int>(std::ceil(x0 - 0.5f))), px1 = std::min(width, static_cast<int>(std::ceil(x1 - 0.5f)));
-    int py0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f))), py1 = std::min(height, static_cast<int>(std::ceil(y1 - 0.5f)));
+    int px0 = std::max(0, static_cast<int>(std::ceil(x0 - 0.5f))),
+        px1 = std::min(width, static_cast<int>(std::ceil(x1 - 0.5f)));
+    int py0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f))),
+        py1 = std::min(height, static_cast<int>(std::ceil(y1 - 0.5f)));
     if (px0 >= px1 || py0 >= py1) return true;
 
     Color tint = v[0].color;
@@ -200,9 +208,11 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
     float v0 = texture ? (1 - vLow) * h - 0.5f + dv * (static_cast<float>(py0) + 0.5f - y0) : 0;
     Pixel* pixels = frame_.data();
     const Pixel* texels = texture ? texture->pixels.data() : nullptr;
-    Source flat{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a, 255.0f * tint.a};
+    Source flat{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a,
+                255.0f * tint.a};
     if (!texels && flat.a < 0.5f) return true;
-    if (texels && !grey && tint == Color{1, 1, 1, 1} && std::fabs(du - 1) < 1e-4f && std::fabs(dv + 1) < 1e-4f) {
+    if (texels && !grey && tint == Color{1, 1, 1, 1} && std::fabs(du - 1) < 1e-4f &&
+        std::fabs(dv + 1) < 1e-4f) {
         // One texel per pixel, untinted (sprites at their native size, text): the nearest texel is
         // the one under the pixel centre, blended in integers.
         int tx0 = static_cast<int>(std::floor(u0 + 0.5f)), ty0 = static_cast<int>(std::floor(v0 + 0.5f));
@@ -232,8 +242,8 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
             float u = u0 + du * static_cast<float>(x - px0);
             float fu = std::floor(u);
             int c0 = static_cast<int>(fu);
-            columns_[static_cast<size_t>(x - px0)] = {std::clamp(c0, 0, tw - 1), std::clamp(c0 + 1, 0, tw - 1),
-                                                      static_cast<int>((u - fu) * 256)};
+            columns_[static_cast<size_t>(x - px0)] = {
+                std::clamp(c0, 0, tw - 1), std::clamp(c0 + 1, 0, tw - 1), static_cast<int>((u - fu) * 256)};
         }
         for (int y = py0; y < py1; ++y) {
             Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
@@ -246,7 +256,8 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
             for (int x = px0; x < px1; ++x) {
                 const auto& [c0, c1, fx] = columns_[static_cast<size_t>(x - px0)];
                 const Pixel &q00 = top[c0], &q10 = top[c1], &q01 = bottom[c0], &q11 = bottom[c1];
-                int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+                int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
+                    w11 = fx * fy;
                 int a = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
                 if (a == 0) continue;
                 int r = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
@@ -254,7 +265,8 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
                 int b = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
                 Pixel& d = row[x];
                 if (a == 255) {  // opaque: nothing of the pixel below shows through
-                    d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+                    d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                         static_cast<std::uint8_t>(b), 255};
                     continue;
                 }
                 unsigned keep = 255u - static_cast<unsigned>(a);
@@ -279,8 +291,8 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
     return true;
 }
 
-void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th, bool grey, const RenderVertex& a,
-                                    const RenderVertex& b, const RenderVertex& c) {
+void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th, bool grey,
+                                    const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
     Vec2 p0 = a.position, p1 = b.position, p2 = c.position;
     float area2 = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
     if (!std::isfinite(area2) || std::fabs(area2) < 1e-8f) return;
@@ -298,7 +310,8 @@ void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th
     if (texture) {
         float w = static_cast<float>(tw), h = static_cast<float>(th);
         tx = Plane(p0, p1, p2, a.uv.x * w - 0.5f, b.uv.x * w - 0.5f, c.uv.x * w - 0.5f, invArea2);
-        ty = Plane(p0, p1, p2, (1 - a.uv.y) * h - 0.5f, (1 - b.uv.y) * h - 0.5f, (1 - c.uv.y) * h - 0.5f, invArea2);
+        ty = Plane(p0, p1, p2, (1 - a.uv.y) * h - 0.5f, (1 - b.uv.y) * h - 0.5f, (1 - c.uv.y) * h - 0.5f,
+                   invArea2);
     }
     bool flat = a.color == b.color && b.color == c.color;
     Linear cr = Plane(p0, p1, p2, a.color.r, b.color.r, c.color.r, invArea2);
@@ -306,7 +319,9 @@ void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th
     Linear cb = Plane(p0, p1, p2, a.color.b, b.color.b, c.color.b, invArea2);
     Linear ca = Plane(p0, p1, p2, a.color.a, b.color.a, c.color.a, invArea2);
 
-    auto edge = [](Vec2 from, Vec2 to, Vec2 p) { return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x); };
+    auto edge = [](Vec2 from, Vec2 to, Vec2 p) {
+        return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+    };
     bool top0 = IsTopLeft(p1, p2, ccw), top1 = IsTopLeft(p2, p0, ccw), top2 = IsTopLeft(p0, p1, ccw);
     float sign = ccw ? 1.0f : -1.0f;
     float d0 = -(p2.y - p1.y) * sign, d1 = -(p0.y - p2.y) * sign, d2 = -(p1.y - p0.y) * sign;
@@ -315,7 +330,8 @@ void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th
 
     for (int y = minY; y <= maxY; ++y) {
         Vec2 start{static_cast<float>(minX) + 0.5f, static_cast<float>(y) + 0.5f};
-        float w0 = edge(p1, p2, start) * sign, w1 = edge(p2, p0, start) * sign, w2 = edge(p0, p1, start) * sign;
+        float w0 = edge(p1, p2, start) * sign, w1 = edge(p2, p0, start) * sign,
+              w2 = edge(p0, p1, start) * sign;
         // Skip ahead to the first pixel inside, from the edges that bound the row's left side.
         int x = minX;
         float ox = start.x - p0.x, oy = start.y - p0.y;
@@ -326,14 +342,16 @@ void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th
         bool entered = false;
         for (; x <= maxX; ++x, w0 += d0, w1 += d1, w2 += d2, u += tx.dx, v += ty.dx, r += cr.dx, g += cg.dx,
                           bl += cb.dx, al += ca.dx) {
-            bool inside = (w0 > 0 || (w0 == 0 && top0)) && (w1 > 0 || (w1 == 0 && top1)) && (w2 > 0 || (w2 == 0 && top2));
+            bool inside = (w0 > 0 || (w0 == 0 && top0)) && (w1 > 0 || (w1 == 0 && top1)) &&
+                          (w2 > 0 || (w2 == 0 && top2));
             if (!inside) {
                 if (entered) break;  // a triangle's row is one run of pixels
                 continue;
             }
             entered = true;
             Color tint = flat ? a.color : Color{r, g, bl, al};
-            Source src{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a, 255.0f * tint.a};
+            Source src{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a,
+                       255.0f * tint.a};
             if (texels ? !SampleTinted(texels, tw, th, u, v, tint, &src) : src.a < 0.5f) continue;
             BlendOver(row[x], src, grey);
         }

@@ -79,8 +79,12 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
         .Property("material", &SpriteRenderer::material, &SpriteRenderer::set_material);
 }
 
-void SpriteRenderer::OnEnable() { EnabledSet<SpriteRenderer>::Current().Add(this); }
-void SpriteRenderer::OnDisable() { EnabledSet<SpriteRenderer>::Current().Remove(this); }
+void SpriteRenderer::OnEnable() {
+    EnabledSet<SpriteRenderer>::Current().Add(this);
+}
+void SpriteRenderer::OnDisable() {
+    EnabledSet<SpriteRenderer>::Current().Remove(this);
+}
 
 void RegisterRenderTypes() {
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");

@@ -29,8 +29,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto impl = std::make_unique<Impl>();
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -51,9 +51,13 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
-Renderer& Window::renderer() { return *impl_->renderer; }
+Renderer& Window::renderer() {
+    return *impl_->renderer;
+}
 
-bool Window::Capture(Bitmap* out) { return impl_->renderer->ReadWindowPixels(out); }
+bool Window::Capture(Bitmap* out) {
+    return impl_->renderer->ReadWindowPixels(out);
+}
 
 WindowEvents Window::PollEvents() {
     WindowEvents events;
@@ -63,7 +67,9 @@ WindowEvents Window::PollEvents() {
     };
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: events.quit = true; break;
+            case SDL_QUIT:
+                events.quit = true;
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::QueueBack();
                 break;
@@ -75,13 +81,15 @@ WindowEvents Window::PollEvents() {
                 int button = event.button.button == SDL_BUTTON_LEFT    ? 0
                              : event.button.button == SDL_BUTTON_RIGHT ? 1
                                                                        : 2;
-                auto kind = event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+                auto kind =
+                    event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
                 Vec2 at = toScreen(event.button.x, event.button.y);
                 Input::QueuePointer({PointerEvent::Kind::Move, at, 0});
                 Input::QueuePointer({kind, at, button});
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return events;

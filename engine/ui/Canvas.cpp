@@ -23,7 +23,9 @@ Canvas* ParentCanvas(const GameObject* object) {
 }
 }  // namespace
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(gameObject()) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(gameObject()) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -31,13 +33,16 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     auto* scaler = root->GetComponent<CanvasScaler>();
     if (!scaler || !scaler->isActiveAndEnabled()) return 1;
-    return scaler->ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    return scaler->ComputeScaleFactor(static_cast<float>(Screen::width()),
+                                      static_cast<float>(Screen::height()));
 }
 
 Camera* Canvas::eventCamera() const {
@@ -78,8 +83,12 @@ void Canvas::UpdateRootLayout() {
     rect->set_localScale({scale * worldPerPixel, scale * worldPerPixel, 1});
 }
 
-void Canvas::OnEnable() { EnabledSet<Canvas>::Current().Add(this); }
-void Canvas::OnDisable() { EnabledSet<Canvas>::Current().Remove(this); }
+void Canvas::OnEnable() {
+    EnabledSet<Canvas>::Current().Add(this);
+}
+void Canvas::OnDisable() {
+    EnabledSet<Canvas>::Current().Remove(this);
+}
 
 std::vector<Canvas*> Canvas::DrawOrder() {
     std::vector<Canvas*> canvases = EnabledSet<Canvas>::Current().items();
@@ -124,7 +133,8 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 
 float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
+        return 1;
     // Interpolate in log space so that matching halfway between width and height is fair to both.
     float logWidth = std::log2(screenWidth / referenceResolution.x);
     float logHeight = std::log2(screenHeight / referenceResolution.y);

@@ -13,9 +13,10 @@ namespace engine {
 bool DragFollower::WorldPointOf(Vec2 screen, Vec3* world) const {
     if (auto* rect = dynamic_cast<const RectTransform*>(transform())) {
         const Canvas* canvas = nullptr;
-        for (const GameObject* o = gameObject(); o && !canvas; o = o->parent()) canvas = o->GetComponent<Canvas>();
-        return RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screen, canvas ? canvas->eventCamera() : nullptr,
-                                                                        world);
+        for (const GameObject* o = gameObject(); o && !canvas; o = o->parent())
+            canvas = o->GetComponent<Canvas>();
+        return RectTransformUtility::ScreenPointToWorldPointInRectangle(
+            rect, screen, canvas ? canvas->eventCamera() : nullptr, world);
     }
     Camera* camera = Camera::main();
     if (!camera) return false;
@@ -43,7 +44,9 @@ void DragFollower::OnDrag(PointerEventData& data) {
     transform()->set_position(next);
 }
 
-void DragFollower::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void DragFollower::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void DragFollower::Reflect(TypeBuilder<DragFollower>& t) {
     t.Base<Behaviour>().Field("lockX", &DragFollower::lockX).Field("lockY", &DragFollower::lockY);

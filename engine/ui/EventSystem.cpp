@@ -16,9 +16,13 @@ EventSystem::WorldRaycaster& TheWorldRaycaster() {
 }
 }  // namespace
 
-EventSystem& EventSystem::current() { return Engine::Current().Service<EventSystem>(); }
+EventSystem& EventSystem::current() {
+    return Engine::Current().Service<EventSystem>();
+}
 
-void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) { TheWorldRaycaster() = std::move(raycaster); }
+void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) {
+    TheWorldRaycaster() = std::move(raycaster);
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
     std::vector<RaycastResult> hits;
@@ -34,8 +38,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
             hit.screenPosition = screenPoint;
             hit.isUI = true;
             Vec3 world;
-            if (RectTransformUtility::ScreenPointToWorldPointInRectangle((*graphic)->rectTransform(), screenPoint,
-                                                                         camera, &world))
+            if (RectTransformUtility::ScreenPointToWorldPointInRectangle((*graphic)->rectTransform(),
+                                                                         screenPoint, camera, &world))
                 hit.worldPosition = world;
             hits.push_back(hit);
         }
@@ -56,9 +60,15 @@ GameObject* EventSystem::Over(Vec2 position) {
 void EventSystem::Process() {
     for (const PointerEvent& event : Input::FrameEvents()) {
         switch (event.kind) {
-            case PointerEvent::Kind::Move: OnMove(event.position); break;
-            case PointerEvent::Kind::Down: OnDown(event.position, event.button); break;
-            case PointerEvent::Kind::Up: OnUp(event.position, event.button); break;
+            case PointerEvent::Kind::Move:
+                OnMove(event.position);
+                break;
+            case PointerEvent::Kind::Down:
+                OnDown(event.position, event.button);
+                break;
+            case PointerEvent::Kind::Up:
+                OnUp(event.position, event.button);
+                break;
         }
     }
 }
@@ -151,9 +161,9 @@ void EventSystem::OnDown(Vec2 position, int button) {
 
     pointer_.pointerDrag = GetEventHandler<DragHandler>(over);
     if (pointer_.pointerDrag) {
-        Execute<InitializePotentialDragHandler>(pointer_.pointerDrag.get(), [&](InitializePotentialDragHandler& h) {
-            h.OnInitializePotentialDrag(pointer_);
-        });
+        Execute<InitializePotentialDragHandler>(
+            pointer_.pointerDrag.get(),
+            [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
     }
 }
 
@@ -169,13 +179,15 @@ void EventSystem::OnUp(Vec2 position, int button) {
         Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
         GameObject* clickHandler = GetEventHandler<PointerClickHandler>(over);
         if (pointer_.eligibleForClick && clickHandler == pointer_.pointerPress.get()) {
-            Execute<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.OnPointerClick(pointer_); });
+            Execute<PointerClickHandler>(clickHandler,
+                                         [&](PointerClickHandler& h) { h.OnPointerClick(pointer_); });
         }
     }
     if (pointer_.dragging) {
         ExecuteHierarchy<DropHandler>(over, [&](DropHandler& h) { h.OnDrop(pointer_); });
         if (pointer_.pointerDrag) {
-            Execute<EndDragHandler>(pointer_.pointerDrag.get(), [&](EndDragHandler& h) { h.OnEndDrag(pointer_); });
+            Execute<EndDragHandler>(pointer_.pointerDrag.get(),
+                                    [&](EndDragHandler& h) { h.OnEndDrag(pointer_); });
         }
     }
     pointer_.eligibleForClick = false;

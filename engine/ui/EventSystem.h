@@ -105,8 +105,8 @@ bool EventSystem::Execute(GameObject* object, Call call) {
         try {
             call(*dynamic_cast<H*>(receiver.get()));
         } catch (const std::exception& e) {
-            Debug::LogError(Str("exception in pointer handler of ", object->name(), "/", receiver->TypeName(), ": ",
-                                e.what()));
+            Debug::LogError(Str("exception in pointer handler of ", object->name(), "/", receiver->TypeName(),
+                                ": ", e.what()));
         }
     }
     return any;

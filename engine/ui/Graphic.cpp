@@ -11,7 +11,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Canvas* Graphic::canvas() const {
     for (const GameObject* o = gameObject(); o; o = o->parent()) {
@@ -52,11 +54,14 @@ void Graphic::OnPopulateMesh(VertexHelper& vertices) {
 bool Graphic::Raycast(Vec2 screenPoint, Camera* eventCamera) {
     if (!isActiveAndEnabled() || !raycastTarget) return false;
     RectTransform* rect = rectTransform();
-    if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, eventCamera)) return false;
+    if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, eventCamera))
+        return false;
     return IsRaycastLocationValid(screenPoint, eventCamera);
 }
 
-bool Graphic::IsRaycastLocationValid(Vec2, Camera*) { return true; }
+bool Graphic::IsRaycastLocationValid(Vec2, Camera*) {
+    return true;
+}
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {
     t.Base<Behaviour>()

@@ -57,11 +57,12 @@ private:
 // Screen ↔ UI geometry through a canvas camera (null: screen pixels are world units).
 struct RectTransformUtility {
     // The point of the rectangle's plane under the screen point, in its local coordinates.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screenPoint, const Camera* camera,
-                                                   Vec2* localPoint);
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screenPoint, const Camera* camera,
-                                                   Vec3* worldPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screenPoint, const Camera* camera);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screenPoint,
+                                                   const Camera* camera, Vec2* localPoint);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screenPoint,
+                                                   const Camera* camera, Vec3* worldPoint);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screenPoint,
+                                             const Camera* camera);
     static Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world);
 };
 

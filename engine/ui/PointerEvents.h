@@ -19,19 +19,19 @@ struct RaycastResult {
 };
 
 struct PointerEventData {
-    int button = 0;                 // 0 primary, 1 secondary, 2 middle
-    Vec2 position;                  // screen pixels, origin bottom-left
-    Vec2 delta;                     // since the previous event
+    int button = 0;  // 0 primary, 1 secondary, 2 middle
+    Vec2 position;   // screen pixels, origin bottom-left
+    Vec2 delta;      // since the previous event
     Vec2 pressPosition;
-    int clickCount = 0;             // clicks in quick succession, counted from 1
+    int clickCount = 0;  // clicks in quick succession, counted from 1
     double clickTime = -1;
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;
-    Ref<GameObject> pointerEnter;   // the object under the pointer (its receiving handler's object)
-    Ref<GameObject> pointerPress;   // the object that received the press
+    Ref<GameObject> pointerEnter;  // the object under the pointer (its receiving handler's object)
+    Ref<GameObject> pointerPress;  // the object that received the press
     Ref<GameObject> rawPointerPress;
-    Ref<GameObject> pointerDrag;    // the object that receives the drag
+    Ref<GameObject> pointerDrag;  // the object that receives the drag
     Ref<GameObject> lastPress;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;

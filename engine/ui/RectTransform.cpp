@@ -23,7 +23,8 @@ Vec2 RectTransform::AnchorReference() const {
     Rect p = ParentRect();
     Vec2 anchorLow{p.x + p.width * anchorMin_.x, p.y + p.height * anchorMin_.y};
     Vec2 anchorHigh{p.x + p.width * anchorMax_.x, p.y + p.height * anchorMax_.y};
-    return {anchorLow.x + (anchorHigh.x - anchorLow.x) * pivot_.x, anchorLow.y + (anchorHigh.y - anchorLow.y) * pivot_.y};
+    return {anchorLow.x + (anchorHigh.x - anchorLow.x) * pivot_.x,
+            anchorLow.y + (anchorHigh.y - anchorLow.y) * pivot_.y};
 }
 
 Vec3 RectTransform::localPosition() const {
@@ -42,7 +43,8 @@ Vec2 RectTransform::offsetMin() const {
 }
 
 Vec2 RectTransform::offsetMax() const {
-    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x),
+            anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 
 void RectTransform::set_offsetMin(Vec2 v) {

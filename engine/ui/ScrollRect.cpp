@@ -22,7 +22,8 @@ namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // One axis of a critically damped spring towards `target`.
@@ -135,8 +136,8 @@ bool ScrollRect::PointerInView(const PointerEventData& data, Vec2* local) const 
     if (!view) return false;
     Canvas* canvas = nullptr;
     for (GameObject* o = gameObject(); o && !canvas; o = o->parent()) canvas = o->GetComponent<Canvas>();
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(view, data.position,
-                                                                    canvas ? canvas->eventCamera() : nullptr, local);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        view, data.position, canvas ? canvas->eventCamera() : nullptr, local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {

@@ -38,7 +38,9 @@ void Selectable::set_interactable(bool value) {
     ApplyState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Selectable::State Selectable::currentState() const {
     if (!IsInteractable()) return State::Disabled;
@@ -58,10 +60,11 @@ void Selectable::ApplyState() {
                                                    : colors.normalColor;
         // The tint multiplies the graphic's own colour when drawn; keep it on the graphic's material
         // colour so the graphic's colour (set by content or tweens) is left alone.
-        Color scaled{tint.r * colors.colorMultiplier, tint.g * colors.colorMultiplier, tint.b * colors.colorMultiplier,
-                     tint.a};
+        Color scaled{tint.r * colors.colorMultiplier, tint.g * colors.colorMultiplier,
+                     tint.b * colors.colorMultiplier, tint.a};
         if (!graphic->material || graphic->material.use_count() > 1) {
-            auto own = graphic->material ? std::make_shared<Material>(*graphic->material) : std::make_shared<Material>();
+            auto own = graphic->material ? std::make_shared<Material>(*graphic->material)
+                                         : std::make_shared<Material>();
             graphic->material = own;
         }
         graphic->material->set_color(scaled);

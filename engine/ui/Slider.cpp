@@ -24,16 +24,22 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::set_normalizedValue(float value) { Set(minValue + (maxValue - minValue) * value, false); }
+void Slider::set_normalizedValue(float value) {
+    Set(minValue + (maxValue - minValue) * value, false);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false, false);
+}
 
 void Slider::Set(float value, bool byDrag, bool notify) {
     float clamped = Clamp(value);
     if (clamped == value_) return;
     value_ = clamped;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(byDrag, Str(gameObject() ? gameObject()->name() : std::string("?"), ".onValueChanged"));
+    if (notify)
+        onValueChanged.Invoke(byDrag,
+                              Str(gameObject() ? gameObject()->name() : std::string("?"), ".onValueChanged"));
 }
 
 void Slider::OnEnable() {
@@ -48,7 +54,10 @@ void Slider::UpdateVisuals() {
     bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
     int axis = vertical ? 1 : 0;
     auto setAxis = [axis](Vec2 v, float value) {
-        if (axis == 0) v.x = value; else v.y = value;
+        if (axis == 0)
+            v.x = value;
+        else
+            v.y = value;
         return v;
     };
     if (RectTransform* fill = fillRect.get()) {
@@ -66,20 +75,22 @@ void Slider::UpdateVisuals() {
 
 void Slider::SetFromPointer(const PointerEventData& data) {
     // The pointer's place along the slider's own rectangle (or the handle's travel area).
-    RectTransform* area = handleRect && handleRect->parent() ? dynamic_cast<RectTransform*>(handleRect->parent())
-                          : fillRect && fillRect->parent()   ? dynamic_cast<RectTransform*>(fillRect->parent())
-                                                             : dynamic_cast<RectTransform*>(transform());
+    RectTransform* area = handleRect && handleRect->parent()
+                              ? dynamic_cast<RectTransform*>(handleRect->parent())
+                          : fillRect && fillRect->parent() ? dynamic_cast<RectTransform*>(fillRect->parent())
+                                                           : dynamic_cast<RectTransform*>(transform());
     if (!area) return;
     Canvas* canvas = nullptr;
     for (GameObject* o = gameObject(); o && !canvas; o = o->parent()) canvas = o->GetComponent<Canvas>();
     Vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, data.position,
-                                                                  canvas ? canvas->eventCamera() : nullptr, &local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            area, data.position, canvas ? canvas->eventCamera() : nullptr, &local))
         return;
     Rect r = area->rect();
     bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
     bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    float t = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0)
+                       : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     t = std::clamp(t, 0.0f, 1.0f);
     if (reversed) t = 1 - t;
     Set(minValue + (maxValue - minValue) * t, true);
@@ -96,7 +107,9 @@ void Slider::OnDrag(PointerEventData& data) {
     SetFromPointer(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::Reflect(TypeBuilder<Slider>& t) {
     t.Base<Selectable>()

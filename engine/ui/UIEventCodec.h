@@ -15,8 +15,12 @@ struct Codec<UIEvent<Args...>> {
     static bool Read(const JsonValue& v, UIEvent<Args...>& out, ReadContext& c) {
         return Bindings::Read(v, out.persistent, c);
     }
-    static JsonValue Write(const UIEvent<Args...>& value, WriteContext& w) { return Bindings::Write(value.persistent, w); }
-    static void Remap(UIEvent<Args...>& value, const RefRemap& remap) { Bindings::Remap(value.persistent, remap); }
+    static JsonValue Write(const UIEvent<Args...>& value, WriteContext& w) {
+        return Bindings::Write(value.persistent, w);
+    }
+    static void Remap(UIEvent<Args...>& value, const RefRemap& remap) {
+        Bindings::Remap(value.persistent, remap);
+    }
 };
 
 }  // namespace engine

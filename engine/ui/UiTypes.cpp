@@ -1,4 +1,6 @@
 // Registration of the UI toolkit's types and of the input and event-system steps.
+#include "engine/ui/UiTypes.h"
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Camera.h"
 #include "engine/platform/Input.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTypes.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,8 @@ struct RectTransformType {
             .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::set_anchorMax)
             .Property("pivot", &RectTransform::pivot, &RectTransform::set_pivot)
             .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::set_sizeDelta)
-            .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::set_anchoredPosition)
+            .Property("anchoredPosition", &RectTransform::anchoredPosition,
+                      &RectTransform::set_anchoredPosition)
             .Property("offsetMin", &RectTransform::offsetMin, &RectTransform::set_offsetMin)
             .Property("offsetMax", &RectTransform::offsetMax, &RectTransform::set_offsetMax);
     }
@@ -43,7 +45,8 @@ struct CameraType {
 void RegisterUiTypes() {
     TypeRegistry::RegisterEnum<RenderMode>(
         "RenderMode", {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
-    TypeRegistry::RegisterEnum<ScaleMode>("ScaleMode", {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
+    TypeRegistry::RegisterEnum<ScaleMode>("ScaleMode",
+                                          {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
     TypeRegistry::RegisterEnum<Transition>("Transition", {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}});
     TypeRegistry::RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
                                                           {"UpperCenter", 1},
@@ -56,7 +59,8 @@ void RegisterUiTypes() {
                                                           {"LowerRight", 8}});
     TypeRegistry::RegisterEnum<SliderDirection>(
         "SliderDirection", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
-    TypeRegistry::RegisterEnum<MovementType>("MovementType", {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
+    TypeRegistry::RegisterEnum<MovementType>("MovementType",
+                                             {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
 
     TypeRegistry::Register<Camera>("Camera", &CameraType::Reflect);
     TypeRegistry::Register<RectTransform>("RectTransform", &RectTransformType::Reflect);

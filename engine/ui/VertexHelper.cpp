@@ -8,7 +8,8 @@ namespace engine {
 void VertexHelper::AddTriangle(int a, int b, int c) {
     int count = currentVertCount();
     if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
-        Debug::LogError(Str("mesh: triangle (", a, ", ", b, ", ", c, ") names a vertex beyond the ", count, " added"));
+        Debug::LogError(
+            Str("mesh: triangle (", a, ", ", b, ", ", c, ") names a vertex beyond the ", count, " added"));
         return;
     }
     indices_.insert(indices_.end(), {a, b, c});

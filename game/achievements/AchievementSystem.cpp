@@ -23,4 +23,6 @@ void AchievementSystem::Init() {
     LoadCards();
 }
 
-void AchievementSystem::LoadCards() { cards_.Load(); }
+void AchievementSystem::LoadCards() {
+    cards_.Load();
+}

@@ -23,8 +23,8 @@ void PushPanelByPlot::OnEnter() {
     if (const std::optional<UIPanelType> type = PanelTypeNamed(PanelName)) {
         UIManager::Instance().PushPanel(*type);
     } else {
-        engine::Debug::LogError(engine::Str(gameObject()->name(), "/PushPanelByPlot: \"", PanelName,
-                                            "\" names no panel"));
+        engine::Debug::LogError(
+            engine::Str(gameObject()->name(), "/PushPanelByPlot: \"", PanelName, "\" names no panel"));
     }
     Continue();
 }
@@ -48,7 +48,9 @@ void PopPanelByPlot::OnEnter() {
     Continue();
 }
 
-std::string PopPanelByPlot::GetSummary() const { return IsPopAll ? "all" : "top"; }
+std::string PopPanelByPlot::GetSummary() const {
+    return IsPopAll ? "all" : "top";
+}
 
 void PopPanelByPlot::Reflect(engine::TypeBuilder<PopPanelByPlot>& t) {
     t.Base<engine::Command>().Field("IsPopAll", &PopPanelByPlot::IsPopAll);

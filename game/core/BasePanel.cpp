@@ -16,7 +16,8 @@ void BasePanel::Reflect(engine::TypeBuilder<BasePanel>& type) {
 
 void BasePanel::Start() {
     if (!ButtonClip) {
-        ButtonClip = std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", kButtonClip));
+        ButtonClip =
+            std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", kButtonClip));
     }
 }
 
@@ -27,8 +28,9 @@ void BasePanel::PlayBtAudioSound() {
 engine::CanvasGroup* BasePanel::OwnCanvasGroup(engine::Ref<engine::CanvasGroup>& cached) {
     if (!cached) cached = GetComponent<engine::CanvasGroup>();
     if (!cached) {
-        engine::Debug::LogError(engine::Str(gameObject()->name(), "/", TypeName(),
-                                            ": the panel's object has no CanvasGroup, so it cannot show or hide"));
+        engine::Debug::LogError(
+            engine::Str(gameObject()->name(), "/", TypeName(),
+                        ": the panel's object has no CanvasGroup, so it cannot show or hide"));
     }
     return cached.get();
 }

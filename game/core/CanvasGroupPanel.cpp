@@ -2,4 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-void CanvasGroupPanel::Reflect(engine::TypeBuilder<CanvasGroupPanel>& type) { type.Base<BasePanel>(); }
+void CanvasGroupPanel::Reflect(engine::TypeBuilder<CanvasGroupPanel>& type) {
+    type.Base<BasePanel>();
+}

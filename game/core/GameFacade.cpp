@@ -28,9 +28,15 @@ constexpr std::string_view kVolume = "_Volume";
 
 // Pushed and popped once each, in this order, so the stack locates every panel while it is active.
 constexpr UIPanelType kRegistrationPass[] = {
-    UIPanelType::Level_Panel,   UIPanelType::Achievement_Panel, UIPanelType::ItemInventoryTab_Panel,
-    UIPanelType::TiShi_Mall_Panel, UIPanelType::CaiDan_Panel,   UIPanelType::AD_Panel,
-    UIPanelType::Top_Panel,     UIPanelType::JieSuan_Panel,     UIPanelType::GetItem_Panel,
+    UIPanelType::Level_Panel,
+    UIPanelType::Achievement_Panel,
+    UIPanelType::ItemInventoryTab_Panel,
+    UIPanelType::TiShi_Mall_Panel,
+    UIPanelType::CaiDan_Panel,
+    UIPanelType::AD_Panel,
+    UIPanelType::Top_Panel,
+    UIPanelType::JieSuan_Panel,
+    UIPanelType::GetItem_Panel,
     UIPanelType::XinShouJiaoCheng_Panel,
 };
 
@@ -40,9 +46,9 @@ bool Take(UIPanelType type, engine::Ref<Panel>& into) {
     into = dynamic_cast<Panel*>(found);
     if (into) return true;
     if (found) {
-        engine::Debug::LogError(engine::Str("GameFacade: the panel object \"", UIPanelTypeName(type), "\" carries a ",
-                                            found->TypeName(), ", not the ", UIPanelTypeName(type),
-                                            " the game needs; start-up stops here"));
+        engine::Debug::LogError(engine::Str("GameFacade: the panel object \"", UIPanelTypeName(type),
+                                            "\" carries a ", found->TypeName(), ", not the ",
+                                            UIPanelTypeName(type), " the game needs; start-up stops here"));
     }
     return false;
 }
@@ -140,8 +146,10 @@ void GameFacade::InitDataPlot() {
 }
 
 void GameFacade::InitPrefsData() {
-    if (!engine::Prefs::HasKey(TagTool::Prefs_FirstEnterLevel)) engine::Prefs::SetInt(TagTool::Prefs_FirstEnterLevel, 0);
-    if (!engine::Prefs::HasKey(TagTool::FirstPlayOpeningAni)) engine::Prefs::SetInt(TagTool::FirstPlayOpeningAni, 0);
+    if (!engine::Prefs::HasKey(TagTool::Prefs_FirstEnterLevel))
+        engine::Prefs::SetInt(TagTool::Prefs_FirstEnterLevel, 0);
+    if (!engine::Prefs::HasKey(TagTool::FirstPlayOpeningAni))
+        engine::Prefs::SetInt(TagTool::FirstPlayOpeningAni, 0);
 }
 
 bool GameFacade::RegisterPanels() {
@@ -150,8 +158,8 @@ bool GameFacade::RegisterPanels() {
         ui.PushPanel(type);
         if (ui.panelStack().empty()) {
             // The stack has logged why the panel could not be located.
-            engine::Debug::LogError(engine::Str("GameFacade: start-up stops: the panel ", UIPanelTypeName(type),
-                                                " is missing from the scene"));
+            engine::Debug::LogError(engine::Str("GameFacade: start-up stops: the panel ",
+                                                UIPanelTypeName(type), " is missing from the scene"));
             return false;
         }
         ui.PopPanel();
@@ -180,8 +188,9 @@ void GameFacade::TestModeInit() {
     HideZzScence();
     engine::GameObject* levelGo = engine::GameObject::FindWithTag("Level");
     if (!levelGo) {
-        engine::Debug::LogError("GameFacade: test mode, but no active object is tagged \"Level\"; "
-                                "tag the level placed in the scene so its data can be applied");
+        engine::Debug::LogError(
+            "GameFacade: test mode, but no active object is tagged \"Level\"; "
+            "tag the level placed in the scene so its data can be applied");
         return;
     }
     mLevelSystem->CurrLevel_Go = levelGo;

@@ -2,4 +2,6 @@
 
 #include "game/core/GameFacade.h"
 
-void IGameSystem::Init() { mGameFacade = GameFacade::Instance(); }
+void IGameSystem::Init() {
+    mGameFacade = GameFacade::Instance();
+}

@@ -7,4 +7,6 @@ void Loading::Reflect(engine::TypeBuilder<Loading>& type) {
     type.Base<engine::Behaviour>().Field("sceneName", &Loading::sceneName);
 }
 
-void Loading::Start() { engine::LoadSceneAsync(sceneName); }
+void Loading::Start() {
+    engine::LoadSceneAsync(sceneName);
+}

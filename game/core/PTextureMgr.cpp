@@ -4,7 +4,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
 
-void PTextureMgr::Reflect(engine::TypeBuilder<PTextureMgr>& type) { type.Base<engine::Behaviour>(); }
+void PTextureMgr::Reflect(engine::TypeBuilder<PTextureMgr>& type) {
+    type.Base<engine::Behaviour>();
+}
 
 void PTextureMgr::Awake() {
     m_pMainObject = gameObject();
@@ -34,4 +36,6 @@ std::shared_ptr<engine::Sprite> PTextureMgr::LoadAtlasSprite(const std::string& 
     return nullptr;
 }
 
-void PTextureMgr::DeleteAtlas(const std::string& _spriteAtlasPath) { m_pAtlasDic.erase(_spriteAtlasPath); }
+void PTextureMgr::DeleteAtlas(const std::string& _spriteAtlasPath) {
+    m_pAtlasDic.erase(_spriteAtlasPath);
+}

@@ -82,7 +82,8 @@ bool PersistedTable<Record>::Load() {
     std::string persisted;
     if (table_store::ReadPersisted(filePath_, &persisted)) {
         if (Map(persisted, &error)) return loaded_ = true;
-        engine::Debug::LogError(engine::Str(filePath_, ": cannot be read as the table \"", resourcePath_, "\" (", error,
+        engine::Debug::LogError(engine::Str(filePath_, ": cannot be read as the table \"", resourcePath_,
+                                            "\" (", error,
                                             "); moving it aside and starting again from the shipped table"));
         keepFile = !table_store::Quarantine(filePath_);
     }

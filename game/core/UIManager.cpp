@@ -13,9 +13,13 @@ void UIManager::UIPanelTypeJson::Reflect(engine::TypeBuilder<UIPanelTypeJson>& t
     type.Field("infoList", &UIPanelTypeJson::infoList);
 }
 
-UIManager::UIManager() { ParseUIPanelTypeJson(); }
+UIManager::UIManager() {
+    ParseUIPanelTypeJson();
+}
 
-UIManager& UIManager::Instance() { return engine::Engine::Current().Service<UIManager>(); }
+UIManager& UIManager::Instance() {
+    return engine::Engine::Current().Service<UIManager>();
+}
 
 void UIManager::ParseUIPanelTypeJson() {
     auto text = engine::Resources::LoadText(kPanelTable);
@@ -67,7 +71,9 @@ BasePanel* UIManager::GetPanel(UIPanelType panelType) {
     return panel;
 }
 
-BasePanel* UIManager::Top() const { return panelStack_.empty() ? nullptr : panelStack_.back().get(); }
+BasePanel* UIManager::Top() const {
+    return panelStack_.empty() ? nullptr : panelStack_.back().get();
+}
 
 void UIManager::PushPanel(UIPanelType panelType) {
     BasePanel* panel = GetPanel(panelType);
@@ -92,7 +98,8 @@ void UIManager::PopAllPanel() {
 BasePanel* UIManager::FindPanel(UIPanelType ty) const {
     auto found = panelDict_.find(ty);
     if (found == panelDict_.end() || !found->second) {
-        engine::Debug::LogError(engine::Str("UIManager.FindPanel: ", UIPanelTypeName(ty), " was never pushed"));
+        engine::Debug::LogError(
+            engine::Str("UIManager.FindPanel: ", UIPanelTypeName(ty), " was never pushed"));
         return nullptr;
     }
     return found->second.get();

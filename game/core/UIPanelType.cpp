@@ -6,10 +6,12 @@
 
 namespace {
 
-constexpr std::array<const char*, 11> kNames = {
-    "Level_Panel",  "ItemInventoryTab_Panel", "CaiDan_Panel",  "TiShi_Mall_Panel",       "AD_Panel",
-    "Top_Panel",    "Home_Panel",             "JieSuan_Panel", "GetItem_Panel",          "XinShouJiaoCheng_Panel",
-    "Achievement_Panel"};
+constexpr std::array<const char*, 11> kNames = {"Level_Panel",      "ItemInventoryTab_Panel",
+                                                "CaiDan_Panel",     "TiShi_Mall_Panel",
+                                                "AD_Panel",         "Top_Panel",
+                                                "Home_Panel",       "JieSuan_Panel",
+                                                "GetItem_Panel",    "XinShouJiaoCheng_Panel",
+                                                "Achievement_Panel"};
 
 }  // namespace
 

@@ -16,7 +16,8 @@ namespace Zelvo {
 
 template <typename T, typename K1, typename K2, typename V>
 class CCfg2KeyMgrTemplate : public ZVSingleton<T>, public IConfigManager {
-    static_assert(std::is_base_of_v<ITabItemWith2Key<K1, K2>, V>, "records of a two-key table have GetKey1 and GetKey2");
+    static_assert(std::is_base_of_v<ITabItemWith2Key<K1, K2>, V>,
+                  "records of a two-key table have GetKey1 and GetKey2");
 
 public:
     using Group = std::map<K2, V>;

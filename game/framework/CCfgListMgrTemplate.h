@@ -26,7 +26,9 @@ public:
     }
 
     // The record at that position; null past the end.
-    const V* operator[](std::size_t index) const { return index < m_ItemTable.size() ? &m_ItemTable[index] : nullptr; }
+    const V* operator[](std::size_t index) const {
+        return index < m_ItemTable.size() ? &m_ItemTable[index] : nullptr;
+    }
 
 protected:
     CCfgListMgrTemplate() = default;

@@ -5,7 +5,9 @@
 
 namespace Zelvo::cfg {
 
-void Log(const char* text) { engine::Debug::Log(text); }
+void Log(const char* text) {
+    engine::Debug::Log(text);
+}
 
 void LogUnreadable(const engine::TextAsset& text, const std::string& error) {
     const std::string& where = text.path().empty() ? std::string("(unnamed text)") : text.path();

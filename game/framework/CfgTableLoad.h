@@ -15,7 +15,8 @@ namespace Zelvo::cfg {
 inline constexpr const char* kTextIsNull = "[ERROR] Failed to init TabManager:{0}, text is null";
 inline constexpr const char* kAlreadyInited = "[ERROR] Failed to init TabManager:{0}, already inited";
 inline constexpr const char* kMultiKey = "[ERROR] Failed to init TabManager:{0}, multi key:{1}, line:{2}";
-inline constexpr const char* kMultiKey2 = "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{2}";
+inline constexpr const char* kMultiKey2 =
+    "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{2}";
 
 // To the ordinary log, where the tables have always written.
 void Log(const char* text);
@@ -25,7 +26,8 @@ void LogUnreadable(const engine::TextAsset& text, const std::string& error);
 // of the text in file order, or false (logged) when the mapper cannot read it.
 template <typename V>
 bool ReadRecords(const engine::TextAsset* text, bool alreadyLoaded, std::vector<V>* records) {
-    static_assert(engine::Reflectable<V>, "a table record registers its fields with a static Reflect function");
+    static_assert(engine::Reflectable<V>,
+                  "a table record registers its fields with a static Reflect function");
     if (text == nullptr) {
         Log(kTextIsNull);
         return false;

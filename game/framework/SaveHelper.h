@@ -4,8 +4,8 @@
 //
 // Anything unreadable (no Base64, a wrong key or damaged data, not JSON of the expected kind, or
 // for the typed forms JSON that does not fit the record) is treated as missing: one warning, then
-// null. The warning never holds the key or any of the deciphered text. Writes go to a temporary file in the same folder
-// that is renamed over the old one, so a crash mid-write keeps the previous save.
+// null. The warning never holds the key or any of the deciphered text. Writes go to a temporary file in the
+// same folder that is renamed over the old one, so a crash mid-write keeps the previous save.
 #pragma once
 
 #include <optional>
@@ -37,8 +37,8 @@ public:
     // Typed forms through the JSON mapper: a registered record, or a list of them. Text (JSON
     // already) goes to the forms above.
     template <typename T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    static bool SaveData(const std::string& fileName, const T& pObject) {
+    requires(!std::is_convertible_v<const T&, std::string_view>) static bool SaveData(
+        const std::string& fileName, const T& pObject) {
         const std::string json = engine::JsonMapper::ToJson(pObject);
         return SaveData(fileName, std::string_view(json));
     }

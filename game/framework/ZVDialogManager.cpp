@@ -35,7 +35,8 @@ ZVDialogManager& ZVDialogManager::SP() {
 
 void ZVDialogManager::_init() {
     const engine::SystemLanguage language = engine::Application::systemLanguage();
-    if (language == engine::SystemLanguage::ChineseSimplified || language == engine::SystemLanguage::Chinese) {
+    if (language == engine::SystemLanguage::ChineseSimplified ||
+        language == engine::SystemLanguage::Chinese) {
         DisLable = "您喜欢这个游戏吗？请给这款游戏评分吧！";
         OKLable = "立刻评价";
         CancelLable = "残忍拒绝";
@@ -53,15 +54,16 @@ std::shared_ptr<ZVNativeDialog> ZVDialogManager::ShowDialog(const std::string& t
                 {title, msg});
 }
 
-std::shared_ptr<ZVNativeDialog> ZVDialogManager::ShowDialogClose(const std::string& title, const std::string& msg,
+std::shared_ptr<ZVNativeDialog> ZVDialogManager::ShowDialogClose(const std::string& title,
+                                                                 const std::string& msg,
                                                                  const std::string& close, Handler handle) {
-    return Open(std::make_shared<ZVNativeDialog>(title, msg, "", close, std::move(handle)), "ZVShowDialogClose",
-                {title, msg, close});
+    return Open(std::make_shared<ZVNativeDialog>(title, msg, "", close, std::move(handle)),
+                "ZVShowDialogClose", {title, msg, close});
 }
 
-std::shared_ptr<ZVNativeDialog> ZVDialogManager::ShowDialogOK(const std::string& title, const std::string& msg,
-                                                              const std::string& ok, const std::string& close,
-                                                              Handler handle) {
+std::shared_ptr<ZVNativeDialog> ZVDialogManager::ShowDialogOK(const std::string& title,
+                                                              const std::string& msg, const std::string& ok,
+                                                              const std::string& close, Handler handle) {
     return Open(std::make_shared<ZVNativeDialog>(title, msg, ok, close, std::move(handle)), "ZVShowDialogOK",
                 {title, msg, ok, close});
 }
@@ -74,7 +76,8 @@ std::shared_ptr<ZVNativeDialog> ZVDialogManager::Open(std::shared_ptr<ZVNativeDi
     if (!id.is(engine::NativeType::Int)) {
         // The bridge has said why; the dialog never shows, so nothing will ever close it.
         engine::Debug::LogWarning(engine::Str("ZVDialogManager: the dialog \"", dialog->Title,
-                                              "\" was not shown (the plugin gave ", id.typeName(), ", not an id)"));
+                                              "\" was not shown (the plugin gave ", id.typeName(),
+                                              ", not an id)"));
         return dialog;
     }
     dialog->ID = id.asInt();
@@ -87,9 +90,13 @@ void ZVDialogManager::DissmissDialog(int id) {
     if (!Close(id, false)) engine::Debug::LogWarning(engine::Str("undefined id:", id));
 }
 
-void ZVDialogManager::OnSubmit(const std::string& idStr) { Press(idStr, true); }
+void ZVDialogManager::OnSubmit(const std::string& idStr) {
+    Press(idStr, true);
+}
 
-void ZVDialogManager::OnCancel(const std::string& idStr) { Press(idStr, false); }
+void ZVDialogManager::OnCancel(const std::string& idStr) {
+    Press(idStr, false);
+}
 
 void ZVDialogManager::Press(const std::string& idStr, bool submitted) {
     int id = 0;
@@ -108,6 +115,8 @@ bool ZVDialogManager::Close(int id, bool confirmed) {
     return true;
 }
 
-void ZVDialogManager::Destroy() { _delegates.clear(); }
+void ZVDialogManager::Destroy() {
+    _delegates.clear();
+}
 
 }  // namespace Zelvo

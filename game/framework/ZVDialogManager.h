@@ -40,11 +40,13 @@ public:
 
     // A dialog whose buttons the plugin chooses; one with a close button; one with confirm and close.
     // Without the plugin the dialog keeps ID -1, is not opened and its handler never runs (logged).
-    std::shared_ptr<ZVNativeDialog> ShowDialog(const std::string& title, const std::string& msg, Handler handle);
+    std::shared_ptr<ZVNativeDialog> ShowDialog(const std::string& title, const std::string& msg,
+                                               Handler handle);
     std::shared_ptr<ZVNativeDialog> ShowDialogClose(const std::string& title, const std::string& msg,
                                                     const std::string& close, Handler handle);
     std::shared_ptr<ZVNativeDialog> ShowDialogOK(const std::string& title, const std::string& msg,
-                                                 const std::string& ok, const std::string& close, Handler handle);
+                                                 const std::string& ok, const std::string& close,
+                                                 Handler handle);
     // Closes a dialog from the game side: the plugin takes it down and its handler gets false.
     void DissmissDialog(int id);
 

@@ -23,7 +23,8 @@ namespace Zelvo {
 
 bool ZVUtility::IsChinese() {
     const engine::SystemLanguage language = engine::Application::systemLanguage();
-    return language == engine::SystemLanguage::Chinese || language == engine::SystemLanguage::ChineseSimplified;
+    return language == engine::SystemLanguage::Chinese ||
+           language == engine::SystemLanguage::ChineseSimplified;
 }
 
 int ZVUtility::RenederSorting(const engine::SpriteRenderer& a, const engine::SpriteRenderer& b) {
@@ -47,7 +48,9 @@ engine::Vec2 ZVUtility::RotatePos(float radians, engine::Vec2 org, engine::Vec2 
     return rotate + offset;
 }
 
-bool ZVUtility::EqualColor32(engine::Pixel a, engine::Pixel b) { return a == b; }
+bool ZVUtility::EqualColor32(engine::Pixel a, engine::Pixel b) {
+    return a == b;
+}
 
 bool ZVUtility::isFileExists(const std::string& path) {
     std::error_code error;
@@ -68,7 +71,9 @@ engine::GameObject* ZVUtility::GetTopObject(std::string_view name) {
     return nullptr;
 }
 
-int ZVUtility::InputDown() { return engine::Input::GetMouseButtonDown(0) ? 0 : -1; }
+int ZVUtility::InputDown() {
+    return engine::Input::GetMouseButtonDown(0) ? 0 : -1;
+}
 
 int ZVUtility::GetTimeStamp() {
     const auto now = std::chrono::system_clock::now();
@@ -76,8 +81,8 @@ int ZVUtility::GetTimeStamp() {
     std::tm local{};
     localtime_r(&whole, &local);
     // The local wall clock read as if it were UTC: the offset is added, not corrected for.
-    const double seconds = std::chrono::duration<double>(now.time_since_epoch()).count() +
-                           static_cast<double>(local.tm_gmtoff);
+    const double seconds =
+        std::chrono::duration<double>(now.time_since_epoch()).count() + static_cast<double>(local.tm_gmtoff);
     const double rounded = std::nearbyint(seconds);  // half to even
     return static_cast<int>(std::clamp(rounded, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
@@ -89,13 +94,15 @@ int ZVUtility::GetRandomSeed() {
         const unsigned int fallback = device();
         for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(fallback >> (8 * i));
     }
-    const std::uint32_t value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    const std::uint32_t value =
+        static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+        static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
     return static_cast<int>(value);
 }
 
 bool ZVUtility::IsWifi() {
-    return engine::Application::internetReachability() == engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    return engine::Application::internetReachability() ==
+           engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 float ZVUtility::Angle(engine::Vec3 cen, engine::Vec3 first, engine::Vec3 second) {
@@ -137,7 +144,8 @@ std::string ZVUtility::ColorToHex(engine::Color color) {
         return static_cast<int>(std::clamp(std::nearbyint(channel * 255.0f), 0.0f, 255.0f));
     };
     char text[9];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b),
+                  byte(color.a));
     return text;
 }
 

@@ -2,4 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-void TiShi_Mall_Panel::Reflect(engine::TypeBuilder<TiShi_Mall_Panel>& type) { type.Base<CanvasGroupPanel>(); }
+void TiShi_Mall_Panel::Reflect(engine::TypeBuilder<TiShi_Mall_Panel>& type) {
+    type.Base<CanvasGroupPanel>();
+}

@@ -22,7 +22,8 @@ void LevelEvent::Start() {
     scaleAni = {1.05f, 1.05f, 1.0f};
     engine::Button* button = gameObject()->GetComponent<engine::Button>();
     if (!button) {
-        engine::Debug::LogError(engine::Str(gameObject()->name(), "/LevelEvent: the day button has no Button"));
+        engine::Debug::LogError(
+            engine::Str(gameObject()->name(), "/LevelEvent: the day button has no Button"));
         return;
     }
     engine::Ref<LevelEvent> self(this);

@@ -9,7 +9,9 @@ void ClickAnim::Reflect(engine::TypeBuilder<ClickAnim>& type) {
     type.Base<engine::Behaviour>().Method("IsPlayEnd", &ClickAnim::IsPlayEnd);
 }
 
-void ClickAnim::Start() { mAnimator = GetComponent<engine::Animator>(); }
+void ClickAnim::Start() {
+    mAnimator = GetComponent<engine::Animator>();
+}
 
 void ClickAnim::UpdateClickAni() {
     if (!engine::Input::GetMouseButtonDown(0)) return;

@@ -33,23 +33,32 @@ const char* SpriteFor(const Entry& e, engine::SystemLanguage language) {
     using engine::SystemLanguage;
     switch (language) {
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return e.chinese;
-        case SystemLanguage::ChineseTraditional: return e.traditional;
-        case SystemLanguage::Japanese: return e.japanese;
-        case SystemLanguage::Korean: return e.korean;
-        default: return e.other;
+        case SystemLanguage::ChineseSimplified:
+            return e.chinese;
+        case SystemLanguage::ChineseTraditional:
+            return e.traditional;
+        case SystemLanguage::Japanese:
+            return e.japanese;
+        case SystemLanguage::Korean:
+            return e.korean;
+        default:
+            return e.other;
     }
 }
 
 }  // namespace
 
-void UILocalizedConfig::Awake() { Instance = engine::Ref<UILocalizedConfig>(this); }
+void UILocalizedConfig::Awake() {
+    Instance = engine::Ref<UILocalizedConfig>(this);
+}
 
 void UILocalizedConfig::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }
 
-void UILocalizedConfig::Start() { ApplyLanguage(engine::Application::systemLanguage()); }
+void UILocalizedConfig::Start() {
+    ApplyLanguage(engine::Application::systemLanguage());
+}
 
 void UILocalizedConfig::ApplyLanguage(engine::SystemLanguage language) {
     using C = UILocalizedConfig;
@@ -60,7 +69,8 @@ void UILocalizedConfig::ApplyLanguage(engine::SystemLanguage language) {
         {&C::LogoImg, main, "zjm_bt_zh", "zjm_bt_ft", "zjm_bt_jp", "zjm_bt_ko", "zjm_bt_en"},
         {&C::StartBt, main, "zjm_start_zh1", "zjm_start_zh1", "", "", ""},
         {&C::ChaKanTiShi_Bt, set, "shezi_ckts_zh", "shezi_ckts_zh", "shezi_ckts_jp", "", ""},
-        {&C::CardTitle_Img, album, "cj_biaoti_zh", "cj_biaoti_ft", "cj_biaoti_jp", "cj_biaoti_ko", "cj_biaoti_en"},
+        {&C::CardTitle_Img, album, "cj_biaoti_zh", "cj_biaoti_ft", "cj_biaoti_jp", "cj_biaoti_ko",
+         "cj_biaoti_en"},
         {&C::jieSuan_Next, main, "yxcg_next_zh", "yxcg_next_zh", "", "", ""},
         {&C::GetItem_Ok, main, "daojiu_ok1_zh", "daojiu_ok1_zh", "", "", ""},
         {&C::GetItem_Title, main, "daojiu_ltems_zh", "daojiu_ltems_zh", "", "", ""},

@@ -88,13 +88,16 @@ TEST(Playthrough, ADragRestsAtItsEndSoTheDropTargetSeesTheArrival) {
         SCOPED_TRACE(c.dragOptions);
         std::filesystem::path script = folder.path() / ("drop" + std::to_string(index++) + ".json");
         FILE* f = std::fopen(script.c_str(), "w");
-        std::fputs((std::string("{ \"steps\": [ { \"drag\": { \"from\": \"Key\", \"to\": \"Lock\", \"seconds\": 0.1") +
-                    c.dragOptions + " } }, { \"expect\": { \"" + c.expectation + "\": \"Opened\" } } ] }")
-                       .c_str(),
-                   f);
+        std::fputs(
+            (std::string(
+                 "{ \"steps\": [ { \"drag\": { \"from\": \"Key\", \"to\": \"Lock\", \"seconds\": 0.1") +
+             c.dragOptions + " } }, { \"expect\": { \"" + c.expectation + "\": \"Opened\" } } ] }")
+                .c_str(),
+            f);
         std::fclose(f);
-        ProgramRun run = RunProgram("--content " + kSource + "/tests/fixtures/content --scene Scenes/DropTarget --play " +
-                                    script.string());
+        ProgramRun run =
+            RunProgram("--content " + kSource + "/tests/fixtures/content --scene Scenes/DropTarget --play " +
+                       script.string());
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
     }

@@ -12,7 +12,9 @@
 namespace app {
 namespace {
 
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HaveVirtualDisplay() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 TEST(Window, ShowsTheDemoSceneUnderAVirtualDisplay) {
     if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
@@ -23,8 +25,9 @@ TEST(Window, ShowsTheDemoSceneUnderAVirtualDisplay) {
     // The X and D-Bus client libraries keep a few allocations until exit; they are not ours.
     std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' " +
                           std::string(LATCHKEY_PROGRAM) + " --window 375x667 --content " + source +
-                          "/content --play " + source + "/tests/fixtures/playthroughs/window.json --screenshot-dir " +
-                          shots.string() + " >/dev/null 2>&1";
+                          "/content --play " + source +
+                          "/tests/fixtures/playthroughs/window.json --screenshot-dir " + shots.string() +
+                          " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     std::string error;

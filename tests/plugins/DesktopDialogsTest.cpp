@@ -26,7 +26,9 @@ using engine::GameObject;
 using Zelvo::ZVDialogManager;
 using Zelvo::ZVNativeDialog;
 
-std::string PathOf(int id, const std::string& child) { return DesktopDialogs::ObjectName(id) + "/" + child; }
+std::string PathOf(int id, const std::string& child) {
+    return DesktopDialogs::ObjectName(id) + "/" + child;
+}
 
 std::string TextAt(const std::string& path) {
     GameObject* object = GameObject::Find(path);
@@ -67,14 +69,26 @@ TEST_F(DesktopDialogsTest, ATapOnAButtonReachesTheHandlerAndTakesTheDialogAway) 
         bool answer;
     };
     const Case cases[] = {
-        {"confirm of two", [](auto& m, auto h) { return m.ShowDialogOK("Hint", "Watch a video?", "Yes", "No", h); },
-         {{"OkButton", "Yes"}, {"CloseButton", "No"}}, "Panel/OkButton", true},
-        {"close of two", [](auto& m, auto h) { return m.ShowDialogOK("Hint", "Watch a video?", "Yes", "No", h); },
-         {{"OkButton", "Yes"}, {"CloseButton", "No"}}, "Panel/CloseButton", false},
-        {"the only button", [](auto& m, auto h) { return m.ShowDialogClose("提示", "视频还没准备好", "知道了", h); },
-         {{"CloseButton", "知道了"}}, "Panel/CloseButton", false},
-        {"no button: the dim layer", [](auto& m, auto h) { return m.ShowDialog("Note", "Tap anywhere", h); },
-         {}, "Dim", false},
+        {"confirm of two",
+         [](auto& m, auto h) { return m.ShowDialogOK("Hint", "Watch a video?", "Yes", "No", h); },
+         {{"OkButton", "Yes"}, {"CloseButton", "No"}},
+         "Panel/OkButton",
+         true},
+        {"close of two",
+         [](auto& m, auto h) { return m.ShowDialogOK("Hint", "Watch a video?", "Yes", "No", h); },
+         {{"OkButton", "Yes"}, {"CloseButton", "No"}},
+         "Panel/CloseButton",
+         false},
+        {"the only button",
+         [](auto& m, auto h) { return m.ShowDialogClose("提示", "视频还没准备好", "知道了", h); },
+         {{"CloseButton", "知道了"}},
+         "Panel/CloseButton",
+         false},
+        {"no button: the dim layer",
+         [](auto& m, auto h) { return m.ShowDialog("Note", "Tap anywhere", h); },
+         {},
+         "Dim",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +103,8 @@ TEST_F(DesktopDialogsTest, ATapOnAButtonReachesTheHandlerAndTakesTheDialogAway) 
         for (const char* other : {"OkButton", "CloseButton"}) {
             const bool wanted = std::any_of(c.buttons.begin(), c.buttons.end(),
                                             [other](const auto& b) { return std::string(b.first) == other; });
-            EXPECT_EQ(GameObject::Find(PathOf(dialog->ID, std::string("Panel/") + other)) != nullptr, wanted) << other;
+            EXPECT_EQ(GameObject::Find(PathOf(dialog->ID, std::string("Panel/") + other)) != nullptr, wanted)
+                << other;
         }
         for (const auto& [object, label] : c.buttons) {
             EXPECT_EQ(TextAt(PathOf(dialog->ID, std::string("Panel/") + object + "/Label")), label);
@@ -110,10 +125,11 @@ TEST_F(DesktopDialogsTest, TheDialogCoversTheGameAndTheLatestCoversTheEarlier) {
     const int first = ZVDialogManager::SP().ShowDialogClose("First", "Message", "Close", record)->ID;
     const int second = ZVDialogManager::SP().ShowDialogOK("Second", "Message", "OK", "Close", record)->ID;
     world.Step();
-    EXPECT_GT(GameObject::Find(DesktopDialogs::ObjectName(second))->GetComponent<engine::Canvas>()->sortingOrder,
-              GameObject::Find(DesktopDialogs::ObjectName(first))->GetComponent<engine::Canvas>()->sortingOrder);
+    EXPECT_GT(
+        GameObject::Find(DesktopDialogs::ObjectName(second))->GetComponent<engine::Canvas>()->sortingOrder,
+        GameObject::Find(DesktopDialogs::ObjectName(first))->GetComponent<engine::Canvas>()->sortingOrder);
 
-    world.Tap({5, 5});                                 // a corner: only the dim layer is there
+    world.Tap({5, 5});                                    // a corner: only the dim layer is there
     world.TapObject(PathOf(first, "Panel/CloseButton"));  // the second dialog's dim layer is over it
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(gameTaps, 0);
@@ -124,7 +140,8 @@ TEST_F(DesktopDialogsTest, TheDialogCoversTheGameAndTheLatestCoversTheEarlier) {
 }
 
 TEST_F(DesktopDialogsTest, ADismissalFromTheGameTakesTheDialogDownWithoutAReport) {
-    std::shared_ptr<ZVNativeDialog> dialog = ZVDialogManager::SP().ShowDialogOK("Title", "Msg", "OK", "Close", record);
+    std::shared_ptr<ZVNativeDialog> dialog =
+        ZVDialogManager::SP().ShowDialogOK("Title", "Msg", "OK", "Close", record);
     world.Step();
     const std::string closeButton = PathOf(dialog->ID, "Panel/CloseButton");
     GameObject* button = GameObject::Find(closeButton);

@@ -6,9 +6,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/ScreenPosition.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/ScreenPosition.h"
 
 namespace engine::testing {
 
@@ -32,7 +32,9 @@ std::filesystem::path World::FixtureContent() {
     return std::filesystem::path(LATCHKEY_SOURCE_DIR) / "tests" / "fixtures" / "content";
 }
 
-std::filesystem::path World::ShippedContent() { return std::filesystem::path(LATCHKEY_SOURCE_DIR) / "content"; }
+std::filesystem::path World::ShippedContent() {
+    return std::filesystem::path(LATCHKEY_SOURCE_DIR) / "content";
+}
 
 void World::Press(Vec2 p) {
     Input::QueuePointer({PointerEvent::Kind::Move, p, 0});
@@ -57,11 +59,14 @@ void World::Tap(Vec2 p) {
 
 void World::Drag(Vec2 from, Vec2 to, int steps) {
     Press(from);
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Release(to);
 }
 
-Vec2 World::ScreenPointOf(const GameObject* object) { return object ? ScreenPositionOf(*object) : Vec2{}; }
+Vec2 World::ScreenPointOf(const GameObject* object) {
+    return object ? ScreenPositionOf(*object) : Vec2{};
+}
 
 void World::TapObject(std::string_view path) {
     GameObject* object = GameObject::Find(path);

@@ -18,7 +18,9 @@ enum class Mode { Idle = 0, Spinning = 1 };
 struct KeyRecord {
     int id = 0;
     std::string name;
-    static void Reflect(TypeBuilder<KeyRecord>& t) { t.Field("id", &KeyRecord::id).Field("name", &KeyRecord::name); }
+    static void Reflect(TypeBuilder<KeyRecord>& t) {
+        t.Field("id", &KeyRecord::id).Field("name", &KeyRecord::name);
+    }
 };
 
 struct Lock : Behaviour {
@@ -172,8 +174,9 @@ TEST_F(PrefabTest, MistakesAreLoggedWithPointersAndTheRestLoads) {
 }
 
 TEST_F(PrefabTest, SceneFileBuildsRootsUnderTheirOwnNames) {
-    auto roots = LoadSceneText(R"([{"name": "Camera"}, {"name": "UICanvas", "children": [{"name": "Home"}]}])",
-                               "inline.prefab.json");
+    auto roots =
+        LoadSceneText(R"([{"name": "Camera"}, {"name": "UICanvas", "children": [{"name": "Home"}]}])",
+                      "inline.prefab.json");
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(GameObject::Find("UICanvas/Home")->parent(), roots[1]);
     EXPECT_TRUE(LoadSceneText("{ not json", "bad.prefab.json").empty());
@@ -212,7 +215,8 @@ TEST(ResourcePaths, SymbolicLinkOutOfTheContentRootIsRefused) {
     World world;
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("latchkey-root-" + std::to_string(::getpid()));
-    fs::path outside = fs::temp_directory_path() / ("latchkey-outside-" + std::to_string(::getpid()) + ".json");
+    fs::path outside =
+        fs::temp_directory_path() / ("latchkey-outside-" + std::to_string(::getpid()) + ".json");
     fs::create_directories(root);
     { std::ofstream(outside) << "{}"; }
     fs::create_symlink(outside, root / "escape.json");

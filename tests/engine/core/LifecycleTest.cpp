@@ -31,8 +31,8 @@ TEST(Lifecycle, FirstFrameRunsAwakeEnableStartThenUpdateThenLateUpdate) {
 
     world.Step();
     // Frame 1 (time 0): one fixed step is due; Start comes before it and before Update.
-    EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update",
-                                     "A.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
 }
 
 TEST(Lifecycle, FixedUpdateRunsOnTheFixedStep) {
@@ -143,7 +143,8 @@ TEST(Lifecycle, ExceptionInAwakeIsLoggedAndTheObjectStillRuns) {
     GameObject::Create("A")->AddComponent<BadAwake>(&journal);
     world.Step();
     EXPECT_TRUE(world.log().Contains("A/BadAwake.Awake: no table"));
-    EXPECT_THAT(Without(journal, {"FixedUpdate"}), ElementsAre("A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"));
+    EXPECT_THAT(Without(journal, {"FixedUpdate"}),
+                ElementsAre("A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"));
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST(Instantiate, PlacesTheCopyUnderAParentAtAWorldPosition) {
     GameObject* parent = GameObject::Create("Level");
     parent->transform()->set_localPosition({10, 0, 0});
     GameObject* original = GameObject::Create("Coin");
-    GameObject* copy = GameObject::Instantiate(*original, Vec3{12, 3, 0}, Quat::Identity(), parent->transform());
+    GameObject* copy =
+        GameObject::Instantiate(*original, Vec3{12, 3, 0}, Quat::Identity(), parent->transform());
     EXPECT_EQ(copy->parent(), parent);
     EXPECT_TRUE(NearlyEqual(copy->transform()->position(), {12, 3, 0}));
     EXPECT_TRUE(NearlyEqual(copy->transform()->localPosition(), {2, 3, 0}));

@@ -14,7 +14,8 @@ using Journal = std::vector<std::string>;
 class Recorder : public Behaviour {
 public:
     Recorder() = default;
-    explicit Recorder(Journal* journal, std::string label = "") : journal_(journal), label_(std::move(label)) {}
+    explicit Recorder(Journal* journal, std::string label = "")
+        : journal_(journal), label_(std::move(label)) {}
 
     std::string Label() const { return label_.empty() ? gameObject()->name() : label_; }
 

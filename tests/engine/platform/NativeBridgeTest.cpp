@@ -71,7 +71,8 @@ TEST(NativeBridge, FaultsAreLoggedByNameAndGiveNullWithoutRunningThePlugin) {
                     ++runs;
                     return NativeValue(1);
                 })
-        .Method("Crash", {}, [](const NativeArgs&) -> NativeValue { throw std::runtime_error("plugin fault"); })
+        .Method("Crash", {},
+                [](const NativeArgs&) -> NativeValue { throw std::runtime_error("plugin fault"); })
         .Method("MakeCounter", {}, [](const NativeArgs&) { return NativeValue(MakeCounter()); });
     const NativeValue counter = NativeBridge::CallStatic(kPlugin, "MakeCounter");
     ASSERT_TRUE(counter.is(NativeType::Object));
@@ -82,24 +83,45 @@ TEST(NativeBridge, FaultsAreLoggedByNameAndGiveNullWithoutRunningThePlugin) {
         std::vector<std::string> logged;  // fragments of the one error
     };
     const Case cases[] = {
-        {"unknown class", [] { return NativeBridge::CallStatic("com.example.Missing", "Show", {"a", 1}); },
+        {"unknown class",
+         [] {
+             return NativeBridge::CallStatic("com.example.Missing", "Show", {"a", 1});
+         },
          {"com.example.Missing", "Show"}},
-        {"unknown static method", [] { return NativeBridge::CallStatic(kPlugin, "Hide", {"a", 1}); },
+        {"unknown static method",
+         [] {
+             return NativeBridge::CallStatic(kPlugin, "Hide", {"a", 1});
+         },
          {kPlugin, "Hide"}},
-        {"too few arguments", [] { return NativeBridge::CallStatic(kPlugin, "Show", {"a"}); },
+        {"too few arguments",
+         [] { return NativeBridge::CallStatic(kPlugin, "Show", {"a"}); },
          {"Show", "(string, int)", "(string)"}},
-        {"an int where a string goes", [] { return NativeBridge::CallStatic(kPlugin, "Show", {2, 1}); },
+        {"an int where a string goes",
+         [] {
+             return NativeBridge::CallStatic(kPlugin, "Show", {2, 1});
+         },
          {"(int, int)"}},
         {"a long where an int goes",
-         [] { return NativeBridge::CallStatic(kPlugin, "Show", {"a", std::int64_t{1}}); },
+         [] {
+             return NativeBridge::CallStatic(kPlugin, "Show", {"a", std::int64_t{1}});
+         },
          {"(string, long)"}},
-        {"null where an int goes", [] { return NativeBridge::CallStatic(kPlugin, "Show", {"a", nullptr}); },
+        {"null where an int goes",
+         [] {
+             return NativeBridge::CallStatic(kPlugin, "Show", {"a", nullptr});
+         },
          {"(string, null)"}},
-        {"the plugin throws", [] { return NativeBridge::CallStatic(kPlugin, "Crash"); }, {"Crash", "plugin fault"}},
-        {"unknown instance method", [&counter] { return NativeBridge::Call(counter, "Reset"); },
+        {"the plugin throws",
+         [] { return NativeBridge::CallStatic(kPlugin, "Crash"); },
+         {"Crash", "plugin fault"}},
+        {"unknown instance method",
+         [&counter] { return NativeBridge::Call(counter, "Reset"); },
          {"com.example.test.Counter", "Reset"}},
-        {"call on null", [] { return NativeBridge::Call(nullptr, "Add", {std::int64_t{1}}); }, {"Add", "null"}},
-        {"call on a string", [] { return NativeBridge::Call("handle", "Add", {std::int64_t{1}}); },
+        {"call on null",
+         [] { return NativeBridge::Call(nullptr, "Add", {std::int64_t{1}}); },
+         {"Add", "null"}},
+        {"call on a string",
+         [] { return NativeBridge::Call("handle", "Add", {std::int64_t{1}}); },
          {"Add", "string"}},
     };
     for (const Case& c : cases) {
@@ -163,8 +185,9 @@ TEST(NativeBridge, ACallbackFromThePluginsThreadReachesGameStateThroughTheMainTh
 
 TEST(NativeBridge, EveryEngineHasTheModulesPluginsAndNoneLeftByAnEarlierOne) {
     Engine::RegisterModule("test.nativeBridge", [](Engine& engine) {
-        engine.Service<NativeBridge>().RegisterClass("com.example.test.Module").Method(
-            "Ping", {}, [](const NativeArgs&) { return NativeValue("pong"); });
+        engine.Service<NativeBridge>()
+            .RegisterClass("com.example.test.Module")
+            .Method("Ping", {}, [](const NativeArgs&) { return NativeValue("pong"); });
     });
     {
         World world;

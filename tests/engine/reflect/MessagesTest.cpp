@@ -46,7 +46,7 @@ TEST_F(MessagesTest, SendMessageReachesStringAndNoArgumentMethodsAndIgnoresTheRe
     GameObject* object = GameObject::Create("Target");
     auto* listener = object->AddComponent<Listener>();
     auto* echo = object->AddComponent<Echo>();  // inherits the methods through its base
-    object->AddComponent<Deaf>();                // not registered: ignores every message
+    object->AddComponent<Deaf>();               // not registered: ignores every message
 
     EXPECT_EQ(SendMessage(object, "Say", std::string("hello")), 2);
     EXPECT_EQ(SendMessage(object, "Ping", std::string("ignored argument")), 2);
@@ -66,10 +66,14 @@ TEST_F(MessagesTest, ArgumentsAreConvertedLocaleFreeOrRefused) {
         const char* heard;  // null: refused with a logged error
     };
     const Case cases[] = {
-        {"Count", std::string("42"), "Count:42"},  {"Count", 7, "Count:7"},
-        {"Count", std::string("4x"), nullptr},     {"Scale", std::string("0.5"), "Scale:0.5"},
-        {"Scale", std::string("0,5"), nullptr},    {"Toggle", std::string("true"), "Toggle:on"},
-        {"Toggle", 0, "Toggle:off"},               {"Toggle", std::string("maybe"), nullptr},
+        {"Count", std::string("42"), "Count:42"},
+        {"Count", 7, "Count:7"},
+        {"Count", std::string("4x"), nullptr},
+        {"Scale", std::string("0.5"), "Scale:0.5"},
+        {"Scale", std::string("0,5"), nullptr},
+        {"Toggle", std::string("true"), "Toggle:on"},
+        {"Toggle", 0, "Toggle:off"},
+        {"Toggle", std::string("maybe"), nullptr},
         {"Say", 3, "Say:3"},
     };
     for (const Case& c : cases) {

@@ -59,7 +59,7 @@ TEST_F(SceneRendererTest, WorldSpritesSortByOrderThenDepthOverTheBackground) {
     WorldSprite("Red", {0, 0, 0}, {255, 0, 0, 255}, 1);
     WorldSprite("Green", {0.25f, 0, 0}, {0, 255, 0, 255}, 0);  // lower order: under red
     EXPECT_EQ(At(100, 50), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(At(135, 50), (Pixel{0, 255, 0, 255}));  // only green reaches x = 0.7 units
+    EXPECT_EQ(At(135, 50), (Pixel{0, 255, 0, 255}));           // only green reaches x = 0.7 units
     WorldSprite("Near", {0, 0, -1}, {255, 255, 255, 255}, 1);  // same order, nearer: on top
     EXPECT_EQ(At(100, 50), (Pixel{255, 255, 255, 255}));
 }
@@ -123,7 +123,8 @@ TEST_F(SceneRendererTest, TextDrawsInkInsideItsRectangle) {
             Pixel p = frame.Get(x, y);
             if (p.r < 200 || p.g < 200) continue;
             ++ink;
-            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+            maxY = std::max(maxY, y);
         }
     }
     EXPECT_GT(ink, 200);

@@ -136,7 +136,8 @@ TEST_F(EventSystemTest, QuickSecondClickCountsTwoAndASlowOneStartsAgain) {
 
 TEST_F(EventSystemTest, DragPastTheThresholdSendsBeginDragEndAndNoClick) {
     world.Drag(centre, centre + Vec2{60, 0}, 6);
-    EXPECT_THAT(journal, ElementsAre("Front.down", "Front.beginDrag", "Front.drag", "Front.up", "Front.endDrag"));
+    EXPECT_THAT(journal,
+                ElementsAre("Front.down", "Front.beginDrag", "Front.drag", "Front.up", "Front.endDrag"));
 
     journal.clear();
     world.StepSeconds(0.5);
@@ -158,7 +159,8 @@ TEST_F(EventSystemTest, CustomHitTestCanRefusePointsInsideTheRectangle) {
     front->AddComponent<LeftHalfOnly>();
     world.Tap(centre + Vec2{-50, 0});
     world.Tap(centre + Vec2{50, 0});
-    EXPECT_THAT(journal, ElementsAre("Front.down", "Front.up", "Front.click1", "Back.down", "Back.up", "Back.click1"));
+    EXPECT_THAT(journal,
+                ElementsAre("Front.down", "Front.up", "Front.click1", "Back.down", "Back.up", "Back.click1"));
 }
 
 TEST_F(EventSystemTest, HigherSortingCanvasIsHitFirst) {
@@ -175,7 +177,9 @@ struct Door : Behaviour {
     std::string lastArg;
     void Open() { ++opened; }
     void Label(const std::string& text) { lastArg = text; }
-    static void Reflect(TypeBuilder<Door>& t) { t.Base<Behaviour>().Method("Open", &Door::Open).Method("Label", &Door::Label); }
+    static void Reflect(TypeBuilder<Door>& t) {
+        t.Base<Behaviour>().Method("Open", &Door::Open).Method("Label", &Door::Label);
+    }
 };
 
 TEST(ButtonTest, ButtonBoundInAPrefabFileCallsItsMethods) {

@@ -16,7 +16,9 @@
 namespace engine::testing {
 namespace {
 
-RectTransform* Rect_(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
+RectTransform* Rect_(GameObject* o) {
+    return static_cast<RectTransform*>(o->transform());
+}
 
 GameObject* MakeCanvas() {
     GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
@@ -207,7 +209,7 @@ TEST(MeshTest, ModifiersRewriteTheStreamAndRebuildsFollowTheRectangle) {
     image->SetVerticesDirty();
     EXPECT_FLOAT_EQ(minX(), -100);
     EXPECT_EQ(image->mesh().indices().size(), 6u);  // still two triangles
-    Rect_(o)->set_sizeDelta({150, 40});  // a new size rebuilds without being told
+    Rect_(o)->set_sizeDelta({150, 40});             // a new size rebuilds without being told
     EXPECT_FLOAT_EQ(minX(), -150);
 }
 

@@ -33,7 +33,8 @@ protected:
 
     std::vector<std::string> Stack() const {
         std::vector<std::string> names;
-        for (const auto& panel : UIManager::Instance().panelStack()) names.push_back(panel->gameObject()->name());
+        for (const auto& panel : UIManager::Instance().panelStack())
+            names.push_back(panel->gameObject()->name());
         return names;
     }
 

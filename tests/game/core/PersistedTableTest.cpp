@@ -28,7 +28,9 @@ struct Day {
 };
 
 const std::string kBom = "\xEF\xBB\xBF";
-const std::string kShipped = "[\n  {\"Name\": \"Day1\", \"Id\": 1, \"UnLock\": true},\n  {\"Id\": 2, \"Name\": \"Day2\", \"UnLock\": false}\n]\n";
+const std::string kShipped =
+    "[\n  {\"Name\": \"Day1\", \"Id\": 1, \"UnLock\": true},\n  {\"Id\": 2, \"Name\": \"Day2\", \"UnLock\": "
+    "false}\n]\n";
 
 class PersistedTableTest : public ::testing::Test {
 protected:
@@ -58,7 +60,8 @@ TEST_F(PersistedTableTest, FirstRunSeedsTheCopyAndLaterRunsReadItBack) {
               kBom + R"([{"Id":1,"Name":"Day1","UnLock":true},{"Id":2,"Name":"Day2","UnLock":true}])");
 
     // An update ships a different table: the player's copy still wins, whole.
-    TempFolder::Write((content.path() / "Jsons/Day.json").string(), R"([{"Id":1,"Name":"New","UnLock":false}])");
+    TempFolder::Write((content.path() / "Jsons/Day.json").string(),
+                      R"([{"Id":1,"Name":"New","UnLock":false}])");
     engine::Resources::UnloadAll();
     PersistedTable<Day> second("Jsons/Day", "/Day.json");
     ASSERT_TRUE(second.Load());
@@ -76,7 +79,8 @@ TEST_F(PersistedTableTest, ACopyWithoutByteOrderMarkReadsToo) {
 }
 
 TEST_F(PersistedTableTest, AnUnreadableCopyIsKeptAsideAndTheShippedTableTakesItsPlace) {
-    for (const std::string& bad : {std::string("{\"Id\":1"), std::string("{\"Id\":1}"), kBom + "[{\"Id\":\"one\"}]"}) {
+    for (const std::string& bad :
+         {std::string("{\"Id\":1"), std::string("{\"Id\":1}"), kBom + "[{\"Id\":\"one\"}]"}) {
         SCOPED_TRACE(bad);
         fs::remove(file() + ".corrupt");
         TempFolder::Write(file(), bad);
@@ -119,7 +123,8 @@ TEST_F(PersistedTableTest, SavingLeavesNoTemporaryFileBehind) {
     ASSERT_TRUE(table.Load());
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(table.Save());
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(world.dataDir())) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(world.dataDir()))
+        names.push_back(entry.path().filename().string());
     std::erase(names, "prefs.json");
     EXPECT_EQ(names, std::vector<std::string>{"Day.json"});
 }

@@ -36,7 +36,8 @@ protected:
     }
     std::vector<std::string> Stack() {
         std::vector<std::string> names;
-        for (const auto& panel : UIManager::Instance().panelStack()) names.push_back(panel->gameObject()->name());
+        for (const auto& panel : UIManager::Instance().panelStack())
+            names.push_back(panel->gameObject()->name());
         return names;
     }
     // The panel's object may be inactive (the home panel deactivates itself when it exits).
@@ -57,9 +58,9 @@ TEST_F(StartUpTest, EndsOnTheHomePanelWithEveryOtherPanelHidden) {
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
     EXPECT_EQ(Alpha("Home_Panel"), 1.0f);
-    for (const char* hidden : {"Level_Panel", "Achievement_Panel", "ItemInventoryTab_Panel", "TiShi_Mall_Panel",
-                               "CaiDan_Panel", "AD_Panel", "Top_Panel", "JieSuan_Panel", "GetItem_Panel",
-                               "XinShouJiaoCheng_Panel"}) {
+    for (const char* hidden :
+         {"Level_Panel", "Achievement_Panel", "ItemInventoryTab_Panel", "TiShi_Mall_Panel", "CaiDan_Panel",
+          "AD_Panel", "Top_Panel", "JieSuan_Panel", "GetItem_Panel", "XinShouJiaoCheng_Panel"}) {
         SCOPED_TRACE(hidden);
         EXPECT_EQ(Alpha(hidden), 0.0f);
     }

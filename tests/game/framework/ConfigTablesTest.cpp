@@ -98,8 +98,8 @@ TYPED_TEST(ConfigTableFrame, TextTheMapperCannotReadIsLoggedAndLeavesTheTableEmp
     const char* const unreadable[] = {
         "",
         "[{\"ID\":1,",
-        R"({"ID":1,"Name":"a","Value":10})",                           // a record, not a list
-        R"([{"ID":1,"Name":"a","Value":10},{"ID":2,"Name":"b"}])",     // the second lacks a field
+        R"({"ID":1,"Name":"a","Value":10})",                        // a record, not a list
+        R"([{"ID":1,"Name":"a","Value":10},{"ID":2,"Name":"b"}])",  // the second lacks a field
         R"([{"ID":1,"Name":"a","Value":10},{"ID":"2","Name":"b","Value":1}])",
         R"([{"ID":1.5,"Name":"a","Value":10}])",
     };
@@ -126,7 +126,8 @@ TEST_F(ConfigTables, OneKeyKeepsTheFirstRecordOfARepeatedKeyAndGoesOn) {
                                     {"ID":1,"Name":"one","Value":3}])")
                                .get()));
     ASSERT_EQ(world.log().Entries().size(), 1u);
-    EXPECT_EQ(world.log().Entries()[0].message, "[ERROR] Failed to init TabManager:{0}, multi key:{1}, line:{2}");
+    EXPECT_EQ(world.log().Entries()[0].message,
+              "[ERROR] Failed to init TabManager:{0}, multi key:{1}, line:{2}");
     EXPECT_EQ(world.log().Entries()[0].level, engine::LogLevel::Info);
     ASSERT_NE(table.GetConfig(3), nullptr);
     EXPECT_EQ(table.GetConfig(3)->Name, "first");
@@ -143,8 +144,8 @@ TEST_F(ConfigTables, TwoKeysStopAtARepeatedPairKeepingWhatCameBefore) {
                                      {"ID":1,"Name":"a","Value":3},{"ID":1,"Name":"b","Value":4},
                                      {"ID":3,"Name":"c","Value":5}])")
                                 .get()));
-    EXPECT_TRUE(world.log().Contains("[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{2}",
-                                     engine::LogLevel::Info));
+    EXPECT_TRUE(world.log().Contains(
+        "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{2}", engine::LogLevel::Info));
     EXPECT_EQ(Values(table), (std::vector<int>{3, 1, 2}));  // the record after the repeat never came in
     EXPECT_EQ(table.GetConfig(1, "b")->Value, 1);
     EXPECT_EQ(table(1, "a")->Value, 3);

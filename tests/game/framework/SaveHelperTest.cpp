@@ -178,7 +178,8 @@ TEST(SaveHelper, SavedDataOfAnotherShapeIsMissingWithOneWarningThatGivesNothingA
     const Case cases[] = {
         {"another record", [&] { return !SaveHelper::ReadData<std::vector<SavedLevel>>(path, true); }, "/0"},
         {"a record where a list is", [&] { return !SaveHelper::ReadData<SavedTip>(path, true); }, ""},
-        {"a missing file", [&] { return !SaveHelper::ReadData<SavedTip>(folder.File("none"), true); }, nullptr},
+        {"a missing file", [&] { return !SaveHelper::ReadData<SavedTip>(folder.File("none"), true); },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

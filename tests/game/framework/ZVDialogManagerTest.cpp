@@ -31,8 +31,10 @@ class RecordingPlugin {
 public:
     RecordingPlugin() {
         constexpr NativeType S = NativeType::String;
-        engine::NativeObject& plugin = engine::NativeBridge::Current()->RegisterClass(ZVDialogManager::kPluginClass);
-        for (const auto& [method, count] : {std::pair{"ZVShowDialog", 2}, {"ZVShowDialogClose", 3}, {"ZVShowDialogOK", 4}}) {
+        engine::NativeObject& plugin =
+            engine::NativeBridge::Current()->RegisterClass(ZVDialogManager::kPluginClass);
+        for (const auto& [method, count] :
+             {std::pair{"ZVShowDialog", 2}, {"ZVShowDialogClose", 3}, {"ZVShowDialogOK", 4}}) {
             plugin.Method(method, std::vector<NativeType>(static_cast<std::size_t>(count), S),
                           [this, name = std::string(method)](const NativeArgs& args) {
                               Call call{name, {}};
@@ -74,7 +76,9 @@ TEST_F(DialogTest, EachShowCallsThePluginWithItsTextsAndOpensTheDialogUnderTheRe
         std::string close;
     };
     const Case cases[] = {
-        {[this] { return manager.ShowDialog("Title", "Message", record); }, {"ZVShowDialog", {"Title", "Message"}}, ""},
+        {[this] { return manager.ShowDialog("Title", "Message", record); },
+         {"ZVShowDialog", {"Title", "Message"}},
+         ""},
         {[this] { return manager.ShowDialogClose("Title", "Message", "Close", record); },
          {"ZVShowDialogClose", {"Title", "Message", "Close"}},
          "Close"},
@@ -133,8 +137,9 @@ TEST_F(DialogTest, ClosingADialogWithoutAHandlerRemovesItSilently) {
 TEST_F(DialogTest, AnIdThatIsNotAWholeDecimalNumberIsUndefined) {
     const int id = manager.ShowDialogOK("Title", "Message", "OK", "Close", record)->ID;
     const std::string open = std::to_string(id);
-    for (const std::string& text : {std::string(), std::string("abc"), open + "x", " " + open, open + " ",
-                                    open + ".0", "+" + open, std::string("0x29"), std::string("99999999999")}) {
+    for (const std::string& text :
+         {std::string(), std::string("abc"), open + "x", " " + open, open + " ", open + ".0", "+" + open,
+          std::string("0x29"), std::string("99999999999")}) {
         SCOPED_TRACE(text);
         world.log().Clear();
         manager.OnSubmit(text);
@@ -199,10 +204,8 @@ TEST(DialogManager, WithoutThePluginTheDialogIsNotOpened) {
 TEST(DialogManager, RateLabelsFollowTheDeviceLanguage) {
     using engine::SystemLanguage;
     const std::pair<SystemLanguage, const char*> cases[] = {
-        {SystemLanguage::Chinese, "立刻评价"},
-        {SystemLanguage::ChineseSimplified, "立刻评价"},
-        {SystemLanguage::ChineseTraditional, "OK"},
-        {SystemLanguage::English, "OK"},
+        {SystemLanguage::Chinese, "立刻评价"},      {SystemLanguage::ChineseSimplified, "立刻评价"},
+        {SystemLanguage::ChineseTraditional, "OK"}, {SystemLanguage::English, "OK"},
         {SystemLanguage::Japanese, "OK"},
     };
     for (const auto& [language, ok] : cases) {

@@ -35,8 +35,8 @@ TEST(ZVUtility, TimeTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {3725, true, "01:02:05"}, {65, false, "01:05"},          {0, false, "00:00"},
-        {0, true, "00:00:00"},    {3725, false, "62:05"},        {86400 + 3661, true, "01:01:01"},
+        {3725, true, "01:02:05"},  {65, false, "01:05"},   {0, false, "00:00"},
+        {0, true, "00:00:00"},     {3725, false, "62:05"}, {86400 + 3661, true, "01:01:01"},
         {86399, true, "23:59:59"}, {59, false, "00:59"},
     };
     for (const Case& c : cases) {
@@ -98,8 +98,8 @@ TEST(ZVUtility, RenderersSortByLayerThenOrderThenDepth) {
         int sign;  // of RenederSorting(base, other)
     };
     const Case cases[] = {
-        {make(2, 0, -9), -1}, {make(0, 9, 9), 1}, {make(1, 6, -9), -1},
-        {make(1, 4, 9), 1},   {make(1, 5, 1), -1}, {make(1, 5, -1), 1}, {make(1, 5, 0), 0},
+        {make(2, 0, -9), -1}, {make(0, 9, 9), 1},  {make(1, 6, -9), -1}, {make(1, 4, 9), 1},
+        {make(1, 5, 1), -1},  {make(1, 5, -1), 1}, {make(1, 5, 0), 0},
     };
     for (const Case& c : cases) {
         const int result = ZVUtility::RenederSorting(*base, *c.other);
@@ -163,7 +163,8 @@ TEST(ZVUtility, TimeStampIsTheLocalWallClockReadAsUtc) {
         setenv("TZ", zone, 1);
         tzset();
         const long long expected = static_cast<long long>(std::time(nullptr)) + offset;
-        EXPECT_NEAR(static_cast<double>(ZVUtility::GetTimeStamp()), static_cast<double>(expected), 1.5) << zone;
+        EXPECT_NEAR(static_cast<double>(ZVUtility::GetTimeStamp()), static_cast<double>(expected), 1.5)
+            << zone;
     }
     if (saved) {
         setenv("TZ", previous.c_str(), 1);
@@ -196,7 +197,8 @@ TEST(ZVUtility, RandomPicksThatDeleteUseEachElementOnce) {
     std::vector<std::string> bag = {"a", "b", "c", "d"};
     EXPECT_TRUE(ZVUtility::GetRandomItemFromList(bag).has_value());
     std::vector<std::string> drawn;
-    while (std::optional<std::string> item = ZVUtility::GetRandomItemFromListDelete(bag)) drawn.push_back(*item);
+    while (std::optional<std::string> item = ZVUtility::GetRandomItemFromListDelete(bag))
+        drawn.push_back(*item);
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(ZVUtility::GetRandomItemFromList(bag), std::nullopt);
@@ -214,9 +216,10 @@ TEST(ZVUtility, SmallChecks) {
 TEST(ZVUtility, ChineseMeansChineseOrSimplifiedChinese) {
     using engine::SystemLanguage;
     engine::testing::World world;
-    for (const auto& [language, chinese] :
-         {std::pair{SystemLanguage::Chinese, true}, {SystemLanguage::ChineseSimplified, true},
-          {SystemLanguage::ChineseTraditional, false}, {SystemLanguage::Japanese, false}}) {
+    for (const auto& [language, chinese] : {std::pair{SystemLanguage::Chinese, true},
+                                            {SystemLanguage::ChineseSimplified, true},
+                                            {SystemLanguage::ChineseTraditional, false},
+                                            {SystemLanguage::Japanese, false}}) {
         world.engine().platform().SetLanguage(language);
         EXPECT_EQ(ZVUtility::IsChinese(), chinese) << engine::LanguageName(language);
     }

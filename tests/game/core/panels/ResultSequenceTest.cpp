@@ -145,7 +145,8 @@ namespace {
 TEST(AlbumReturn, GoesBackToTheResultOrToTheLevelSelect) {
     ScreensWorld w;
     const auto album = UIPanelType::Achievement_Panel;
-    auto* albumPanel = engine::GameObject::Find("UICanvas/Achievement_Panel")->GetComponent<Achievement_Panel>();
+    auto* albumPanel =
+        engine::GameObject::Find("UICanvas/Achievement_Panel")->GetComponent<Achievement_Panel>();
     ASSERT_NE(albumPanel, nullptr);
 
     w.facade->LoadLevel(w.Day(1));
