@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/app/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
 namespace app {
@@ -18,16 +19,11 @@ TEST(ArtPreview, EveryPageRendersWithoutAContentMistake) {
     engine::testing::TempFolder folder;
     const std::filesystem::path shots = folder.path() / "shots";
     const std::string source = LATCHKEY_SOURCE_DIR;
-    const std::string command = std::string(LATCHKEY_PROGRAM) + " --content " + source + "/content --play " +
-                                source + "/tests/fixtures/playthroughs/art-preview.json --screenshot-dir " +
-                                shots.string() + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
-    std::string output;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-    const int status = pclose(pipe.release());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const testing::ProgramRun run = testing::RunProgram(
+        "--content " + source + "/content --play " + source +
+        "/tests/fixtures/playthroughs/art-preview.json --screenshot-dir " + shots.string());
+    const std::string& output = run.output;
+    EXPECT_EQ(run.exitCode, 0) << output;
     EXPECT_EQ(output.find("error: "), std::string::npos) << output;
     EXPECT_EQ(output.find("warning: "), std::string::npos) << output;
     for (const char* page :

@@ -7,27 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "tests/app/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
 namespace app {
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-ProgramRun RunProgram(const std::string& arguments) {
-    std::string command = std::string(LATCHKEY_PROGRAM) + " " + arguments + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ProgramRun run{-1, {}};
-    if (!pipe) return run;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe.get())) run.output += buffer.data();
-    int status = pclose(pipe.release());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing::ProgramRun;
+using testing::RunProgram;
 
 const std::string kSource = LATCHKEY_SOURCE_DIR;
 

@@ -17,6 +17,7 @@
 #include "game/GameTypes.h"
 #include "game/commands/CircleMove.h"
 #include "tests/engine/flow/FlowWorld.h"
+#include "tests/support/Expect.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ using engine::testing::FlowWorld;
 using engine::testing::Mark;
 using Marks = std::vector<std::string>;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::ExpectNear;
 
 // Planet (at depth 5) orbits Sun (10, 0, 0) about the point 1 above it at radius 2, starting at
 // 90 degrees, 2 degrees a frame, while the flowchart's boolean Moving is true.

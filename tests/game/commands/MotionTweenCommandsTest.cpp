@@ -18,6 +18,7 @@
 #include "engine/tween/Tween.h"
 #include "game/GameTypes.h"
 #include "tests/engine/flow/FlowWorld.h"
+#include "tests/support/Expect.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ using engine::testing::FlowWorld;
 using engine::testing::Mark;
 using Marks = std::vector<std::string>;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::ExpectNear;
 
 class MotionTweens : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
 #include "tests/engine/flow/FlowWorld.h"
+#include "tests/support/Expect.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ using engine::testing::FlowWorld;
 using engine::testing::Mark;
 using Marks = std::vector<std::string>;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::ExpectNear;
 
 // Variables every case can use; P and Q start at (9, 9, 9), Out at -1.
 constexpr const char* kVariables = R"(

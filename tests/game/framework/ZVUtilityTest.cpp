@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/DictionaryExtension.h"
 #include "game/framework/ZVUtility.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
@@ -24,8 +25,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 void ExpectNear(Vec2 actual, Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+    engine::testing::ExpectNear(actual, expected, 1e-5f);
 }
 
 TEST(ZVUtility, TimeTexts) {
