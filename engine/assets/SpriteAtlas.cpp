@@ -581,15 +581,17 @@ private:
                             static_cast<size_t>(e.place.x);
                 std::copy(from, from + w, to);
             }
+            // Its pixels now live in the page: give the drawing back at once, so an atlas never
+            // holds all its drawings and all its pages together.
+            e.rect = {static_cast<float>(e.place.x), static_cast<float>(e.place.y), static_cast<float>(w),
+                      static_cast<float>(e.drawn.height())};
+            e.drawn = Bitmap();
         }
         std::vector<std::shared_ptr<const Bitmap>> textures;
         for (Bitmap& page : pages) textures.push_back(std::make_shared<const Bitmap>(std::move(page)));
         for (size_t i : drawn) {
             Entry& e = out.entries[i];
             e.page = textures[static_cast<size_t>(e.place.page)];
-            e.rect = {static_cast<float>(e.place.x), static_cast<float>(e.place.y),
-                      static_cast<float>(e.drawn.width()), static_cast<float>(e.drawn.height())};
-            e.drawn = Bitmap();
         }
         out.textures.insert(out.textures.end(), textures.begin(), textures.end());
     }
