@@ -34,6 +34,36 @@ TEST(TopPanel, ALevelSetsArrowsCameraAndScreenVariables) {
     EXPECT_EQ(w.top->LevelNum_Text->text, "2 DAY");
 }
 
+TEST(TopPanel, CameraStopsAndArrowsFollowTheSizeTypeAndStartScreen) {
+    struct Case {
+        int sizeType, initScreen;
+        float cameraX;  // the camera starts at (-3, -0.5, -10): a value of -3 means "not moved"
+        const char* arrows;
+    };
+    const Case cases[] = {
+        {0, 1, 0, ""},      {0, 2, 0, ""},  {1, 1, 0, "R"},     {1, 2, 7.5f, "L"}, {2, 2, 8.55f, "L"},
+        {1, 3, -3, ""},     {3, 1, 0, "R"}, {3, 2, 7.5f, "LR"}, {3, 3, 15, "L"},   {4, 2, 8.55f, "LR"},
+        {4, 3, 17.1f, "L"}, {4, 5, -3, ""}, {7, 1, -3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SizeType " << c.sizeType << ", InitScreen " << c.initScreen);
+        ScreensWorld w;
+        engine::Prefs::SetInt("_FirstEnterLevel", 1);
+        engine::Camera::main()->transform()->set_position({-3, -0.5f, -10});
+        auto level = w.Day(1);
+        level->SizeType = c.sizeType;
+        level->InitScreen = c.initScreen;
+        w.facade->LoadLevel(level);
+        EXPECT_FLOAT_EQ(engine::Camera::main()->transform()->position().x, c.cameraX);
+        std::string arrows;
+        if (w.top->LMove_Bt->gameObject()->activeSelf()) arrows += "L";
+        if (w.top->RMove_Bt->gameObject()->activeSelf()) arrows += "R";
+        EXPECT_EQ(arrows, c.arrows);
+        EXPECT_EQ(w.data->GetIntegerVariable("CurrScreenType"), c.sizeType);
+        EXPECT_EQ(w.data->GetIntegerVariable("CurrScreen"), c.initScreen);
+    }
+}
+
 TEST(CaiDanPanel, DraggingTheSliderSetsBothVolumesAndStartsTheBlockOnce) {
     ScreensWorld w;
     engine::Block* changed = w.data->FindBlock("Volume_Changed");
