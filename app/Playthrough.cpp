@@ -132,18 +132,18 @@ public:
         Pointer(engine::PointerEvent::Kind::Up, at);
     }
 
-    void Drag(const JsonValue& spec) {
-        const JsonValue* from = spec.Find("from");
-        const JsonValue* to = spec.Find("to");
+    void Drag(const JsonValue& fields) {
+        const JsonValue* from = fields.Find("from");
+        const JsonValue* to = fields.Find("to");
         if (!from || !to) throw StepFailure("a drag needs \"from\" and \"to\"");
         Vec2 a = Point(*from, "drag from");
         Vec2 b = Point(*to, "drag to");
-        if (const JsonValue* offset = spec.Find("offset")) {
+        if (const JsonValue* offset = fields.Find("offset")) {
             if (!offset->isArray()) throw StepFailure("\"offset\" must be pixels [dx, dy]");
             b = b + Point(*offset, "offset a drag by");
         }
-        double seconds = Number(spec, "seconds", 0.5);
-        double hold = Number(spec, "holdFrames", kDropHoldFrames);
+        double seconds = Number(fields, "seconds", 0.5);
+        double hold = Number(fields, "holdFrames", kDropHoldFrames);
         if (hold < 0 || hold != std::floor(hold))
             throw StepFailure("\"holdFrames\" takes a whole number, 0 or more");
         int frames = std::max(2, static_cast<int>(seconds / kDelta));
@@ -159,40 +159,40 @@ public:
         Pointer(engine::PointerEvent::Kind::Up, b);
     }
 
-    void Hold(const JsonValue& spec) {
-        const JsonValue* at = spec.Find("at");
+    void Hold(const JsonValue& fields) {
+        const JsonValue* at = fields.Find("at");
         if (!at) throw StepFailure("a hold needs \"at\"");
         Vec2 point = Point(*at, "hold");
         Pointer(engine::PointerEvent::Kind::Down, point);
-        Seconds(Number(spec, "seconds", 1.0));
+        Seconds(Number(fields, "seconds", 1.0));
         Pointer(engine::PointerEvent::Kind::Up, point);
     }
 
-    static double Number(const JsonValue& spec, const char* key, double fallback) {
-        const JsonValue* value = spec.Find(key);
+    static double Number(const JsonValue& fields, const char* key, double fallback) {
+        const JsonValue* value = fields.Find(key);
         if (!value) return fallback;
         if (!value->isNumber()) throw StepFailure(Str("\"", key, "\" must be a number"));
         return value->asNumber();
     }
 
-    void Expect(const JsonValue& spec, const engine::Debug::Capture& log) {
-        if (const JsonValue* path = spec.Find("active")) return ExpectActive(*path, true);
-        if (const JsonValue* path = spec.Find("inactive")) return ExpectActive(*path, false);
-        if (const JsonValue* path = spec.Find("text")) return ExpectText(*path, spec);
-        if (const JsonValue* key = spec.Find("prefs")) return ExpectPrefs(*key, spec);
-        if (const JsonValue* line = spec.Find("log")) {
+    void Expect(const JsonValue& fields, const engine::Debug::Capture& log) {
+        if (const JsonValue* path = fields.Find("active")) return ExpectActive(*path, true);
+        if (const JsonValue* path = fields.Find("inactive")) return ExpectActive(*path, false);
+        if (const JsonValue* path = fields.Find("text")) return ExpectText(*path, fields);
+        if (const JsonValue* key = fields.Find("prefs")) return ExpectPrefs(*key, fields);
+        if (const JsonValue* line = fields.Find("log")) {
             if (!line->isString()) throw StepFailure("\"log\" must be a string");
             if (!log.Contains(line->asString()))
                 throw StepFailure(Str("no log line contains \"", line->asString(), "\""));
             return;
         }
-        if (const JsonValue* file = spec.Find("file")) return ExpectFile(*file, spec);
-        if (const JsonValue* sound = spec.Find("sound")) return ExpectSound(*sound, spec);
-        if (const JsonValue* path = spec.Find("at")) return ExpectAt(*path, spec);
-        if (const JsonValue* panels = spec.Find("panels")) return ExpectPanels(*panels);
-        if (const JsonValue* language = spec.Find("language")) return ExpectLanguage(*language);
-        if (const JsonValue* path = spec.Find("sprite")) return ExpectSprite(*path, spec);
-        throw StepFailure("unknown expectation " + Describe(spec));
+        if (const JsonValue* file = fields.Find("file")) return ExpectFile(*file, fields);
+        if (const JsonValue* sound = fields.Find("sound")) return ExpectSound(*sound, fields);
+        if (const JsonValue* path = fields.Find("at")) return ExpectAt(*path, fields);
+        if (const JsonValue* panels = fields.Find("panels")) return ExpectPanels(*panels);
+        if (const JsonValue* language = fields.Find("language")) return ExpectLanguage(*language);
+        if (const JsonValue* path = fields.Find("sprite")) return ExpectSprite(*path, fields);
+        throw StepFailure("unknown expectation " + Describe(fields));
     }
 
     void ExpectActive(const JsonValue& path, bool active) {
@@ -205,16 +205,16 @@ public:
         }
     }
 
-    void ExpectText(const JsonValue& path, const JsonValue& spec) {
+    void ExpectText(const JsonValue& path, const JsonValue& fields) {
         if (!path.isString()) throw StepFailure("an object path must be a string");
         engine::GameObject* object = FindAnyByPath(path.asString());
         auto* text = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
         if (!text) throw StepFailure(Str("no text at \"", path.asString(), "\""));
-        if (const JsonValue* equals = spec.Find("equals")) {
+        if (const JsonValue* equals = fields.Find("equals")) {
             if (!equals->isString() || text->text != equals->asString())
                 throw StepFailure(Str("text of \"", path.asString(), "\" is \"", text->text, "\", not ",
                                       Describe(*equals)));
-        } else if (const JsonValue* contains = spec.Find("contains")) {
+        } else if (const JsonValue* contains = fields.Find("contains")) {
             if (!contains->isString() || text->text.find(contains->asString()) == std::string::npos)
                 throw StepFailure(Str("text of \"", path.asString(), "\" is \"", text->text, "\", without ",
                                       Describe(*contains)));
@@ -223,9 +223,9 @@ public:
         }
     }
 
-    void ExpectPrefs(const JsonValue& key, const JsonValue& spec) {
+    void ExpectPrefs(const JsonValue& key, const JsonValue& fields) {
         if (!key.isString()) throw StepFailure("a prefs key must be a string");
-        const JsonValue* equals = spec.Find("equals");
+        const JsonValue* equals = fields.Find("equals");
         if (!equals) throw StepFailure("a prefs expectation needs \"equals\"");
         const std::string& k = key.asString();
         if (!engine::Prefs::HasKey(k)) throw StepFailure(Str("prefs has no key \"", k, "\""));
@@ -244,7 +244,7 @@ public:
         if (!ok) throw StepFailure(Str("prefs \"", k, "\" is ", seen, ", not ", Describe(*equals)));
     }
 
-    void ExpectFile(const JsonValue& file, const JsonValue& spec) {
+    void ExpectFile(const JsonValue& file, const JsonValue& fields) {
         if (!file.isString()) throw StepFailure("\"file\" must be a file name in the data folder");
         std::string name = file.asString();
         if (name.find("..") != std::string::npos)
@@ -258,8 +258,8 @@ public:
         std::string error;
         if (!JsonValue::Parse(buffer.str(), &document, &error))
             throw StepFailure(Str(path.string(), ": ", error));
-        const JsonValue* pointer = spec.Find("pointer");
-        const JsonValue* equals = spec.Find("equals");
+        const JsonValue* pointer = fields.Find("pointer");
+        const JsonValue* equals = fields.Find("equals");
         if (!pointer || !pointer->isString() || !equals)
             throw StepFailure("a file expectation needs \"pointer\" and \"equals\"");
         const JsonValue* at = Resolve(document, pointer->asString());
@@ -322,11 +322,11 @@ public:
     }
 
     // The sprite an image (or a world sprite) shows, by its name in its atlas.
-    void ExpectSprite(const JsonValue& path, const JsonValue& spec) {
+    void ExpectSprite(const JsonValue& path, const JsonValue& fields) {
         if (!path.isString()) throw StepFailure("an object path must be a string");
         engine::GameObject* object = FindAnyByPath(path.asString());
         if (!object) throw StepFailure(Str("no object \"", path.asString(), "\""));
-        const JsonValue* equals = spec.Find("equals");
+        const JsonValue* equals = fields.Find("equals");
         if (!equals || !equals->isString())
             throw StepFailure("a sprite expectation needs \"equals\": a sprite name");
         std::shared_ptr<engine::Sprite> sprite;
@@ -355,15 +355,15 @@ public:
     }
 
     // An object's place on screen, within "within" pixels (default 4) of "screen": [x, y].
-    void ExpectAt(const JsonValue& path, const JsonValue& spec) {
+    void ExpectAt(const JsonValue& path, const JsonValue& fields) {
         if (!path.isString()) throw StepFailure("an object path must be a string");
         engine::GameObject* object = FindAnyByPath(path.asString());
         if (!object) throw StepFailure(Str("no object \"", path.asString(), "\""));
-        const JsonValue* screen = spec.Find("screen");
+        const JsonValue* screen = fields.Find("screen");
         if (!screen) throw StepFailure("a place expectation needs \"screen\": [x, y]");
         Vec2 wanted = Point(*screen, "expect at");
         Vec2 seen = engine::ScreenPositionOf(*object);
-        double within = Number(spec, "within", 4);
+        double within = Number(fields, "within", 4);
         if (Vec2::Distance(wanted, seen) > within) {
             throw StepFailure(Str("\"", path.asString(), "\" is at (", seen.x, ", ", seen.y, "), not within ",
                                   within, " px of (", wanted.x, ", ", wanted.y, ")"));
@@ -371,7 +371,7 @@ public:
     }
 
     // A clip played since the session (re)started, by name; with "volume", at that volume.
-    void ExpectSound(const JsonValue& sound, const JsonValue& spec) {
+    void ExpectSound(const JsonValue& sound, const JsonValue& fields) {
         if (!sound.isString()) throw StepFailure("\"sound\" must be a clip name");
         engine::RecordingAudioBackend* recording = engine::Audio::recording();
         if (!recording) throw StepFailure("sounds are only recorded in headless runs");
@@ -381,7 +381,7 @@ public:
                 Str("no sound \"", sound.asString(), "\" was played; played: ",
                     recording->Summary().empty() ? std::string("nothing") : recording->Summary()));
         }
-        if (const JsonValue* volume = spec.Find("volume")) {
+        if (const JsonValue* volume = fields.Find("volume")) {
             if (!volume->isNumber()) throw StepFailure("\"volume\" must be a number");
             float last = plays.back().volume;
             if (std::fabs(last - volume->asNumber()) > 1e-3)
