@@ -2,6 +2,7 @@
 #include "game/presentation/PresentationTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/presentation/LocalizedText.h"
 #include "game/presentation/ScreenMgr.h"
 #include "game/presentation/SetLocalUiCanvasMatch.h"
 #include "game/presentation/UILocalizedConfig.h"
@@ -17,6 +18,7 @@ void RegisterPresentationTypes() {
     TypeRegistry::Register<ZVLayoutSafeArea>("ZVLayoutSafeArea");
     TypeRegistry::Register<SetLocalUiCanvasMatch>("SetLocalUiCanvasMatch");
     TypeRegistry::Register<UILocalizedConfig>("UILocalizedConfig");
+    TypeRegistry::Register<LocalizedText>("LocalizedText");
 }
 
 }  // namespace game
