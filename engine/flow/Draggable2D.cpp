@@ -5,6 +5,7 @@
 #include "engine/flow/EventDispatcher.h"
 #include "engine/flow/handlers/DragCompleted.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/platform/Camera.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -57,6 +58,9 @@ void Draggable2D::DoDrag() {
 }
 
 bool Draggable2D::RaiseCompleted() {
+    // The contacts first catch up with where the object is now: the fixed physics step need not
+    // have run since its last move, and a drop on the frame of arrival is still a drop.
+    PhysicsWorld2D::Of(Engine::Current()).StepContacts();
     bool raised = false;
     // A handler may unregister (or destroy itself) when its block starts: walk a copy.
     std::vector<Ref<DragCompleted>> handlers = dragCompletedHandlers_;

@@ -51,10 +51,10 @@ TEST(Playthrough, ABrokenScriptIsReportedWithItsFile) {
     EXPECT_NE(run.output.find("unknown step \"teleport\""), std::string::npos) << run.output;
 }
 
-// The drop target hears of the key's arrival from the trigger contacts, which the physics step
-// finds a frame or two after the key moved there: a quick drag that lets go on arrival is
-// a cancel, the default drag rests first and drops. A bad "holdFrames" stops the run.
-TEST(Playthrough, ADragRestsAtItsEndSoTheDropTargetSeesTheArrival) {
+// A scripted drag onto the lock drops there whether it rests before letting go (the default) or
+// lets go on arrival; an offset that misses the lock cancels. A bad "holdFrames" or "offset"
+// stops the run.
+TEST(Playthrough, ADragDropsOnTheTargetItEndsOn) {
     engine::testing::TempFolder folder;
     struct Case {
         const char* dragOptions;
@@ -65,7 +65,7 @@ TEST(Playthrough, ADragRestsAtItsEndSoTheDropTargetSeesTheArrival) {
     const Case cases[] = {
         {"", "active", 0, "2 steps passed"},
         {", \"holdFrames\": 3", "active", 0, "2 steps passed"},
-        {", \"holdFrames\": 0", "inactive", 0, "2 steps passed"},
+        {", \"holdFrames\": 0", "active", 0, "2 steps passed"},
         {", \"offset\": [-300, 300]", "inactive", 0, "2 steps passed"},
         {", \"holdFrames\": -1", "active", 1, "\"holdFrames\" takes a whole number"},
         {", \"offset\": \"Lock\"", "active", 1, "\"offset\" must be pixels"},
