@@ -62,16 +62,19 @@ bool ParseNumber(const std::string& text, N* out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool ToInt(const Arg& arg, int* out, std::string_view method) {
+// Numbers from any argument: other numbers convert (a float to int truncates), a bool is 0 or 1,
+// nothing is 0, and text must be the whole number; anything else is logged as `what` it is not.
+template <typename N>
+bool ToNumber(const Arg& arg, N* out, std::string_view method, const char* what) {
     switch (KindOf(arg)) {
         case ArgKind::None:
             *out = 0;
             return true;
         case ArgKind::Int:
-            *out = std::get<int>(arg);
+            *out = static_cast<N>(std::get<int>(arg));
             return true;
         case ArgKind::Float:
-            *out = static_cast<int>(std::get<float>(arg));
+            *out = static_cast<N>(std::get<float>(arg));
             return true;
         case ArgKind::Bool:
             *out = std::get<bool>(arg) ? 1 : 0;
@@ -82,32 +85,16 @@ bool ToInt(const Arg& arg, int* out, std::string_view method) {
         case ArgKind::Object:
             break;
     }
-    Debug::LogError(Str("call ", method, ": argument '", ArgToString(arg), "' is not a whole number"));
+    Debug::LogError(Str("call ", method, ": argument '", ArgToString(arg), "' is not ", what));
     return false;
 }
 
+bool ToInt(const Arg& arg, int* out, std::string_view method) {
+    return ToNumber(arg, out, method, "a whole number");
+}
+
 bool ToFloat(const Arg& arg, float* out, std::string_view method) {
-    switch (KindOf(arg)) {
-        case ArgKind::None:
-            *out = 0;
-            return true;
-        case ArgKind::Int:
-            *out = static_cast<float>(std::get<int>(arg));
-            return true;
-        case ArgKind::Float:
-            *out = std::get<float>(arg);
-            return true;
-        case ArgKind::Bool:
-            *out = std::get<bool>(arg) ? 1.0f : 0.0f;
-            return true;
-        case ArgKind::String:
-            if (ParseNumber(std::get<std::string>(arg), out)) return true;
-            break;
-        case ArgKind::Object:
-            break;
-    }
-    Debug::LogError(Str("call ", method, ": argument '", ArgToString(arg), "' is not a number"));
-    return false;
+    return ToNumber(arg, out, method, "a number");
 }
 
 bool ToBool(const Arg& arg, bool* out, std::string_view method) {
