@@ -55,6 +55,11 @@ public:
 
     bool ready() const { return facade_ != nullptr && day2_ != nullptr; }
     void EnterDay2() { facade_->LoadLevel(day2_); }
+    // Day 2 entered and a few frames run, so what follows measures play, not the entry.
+    void PlayDay2() {
+        EnterDay2();
+        for (int i = 0; i < 10; ++i) engine_.Tick(kDelta);
+    }
     void LeaveLevel() {
         facade_->levelSystem()->RemoveCurrLevelGo();
         engine_.Tick(kDelta);
@@ -89,8 +94,7 @@ void BM_HeadlessFrameDuringDay2(benchmark::State& state) {
         state.SkipWithError("the main scene or day 2 did not load");
         return;
     }
-    game.EnterDay2();
-    for (int i = 0; i < 10; ++i) game.engine().Tick(kDelta);
+    game.PlayDay2();
     for (auto _ : state) game.engine().Tick(kDelta);
 }
 BENCHMARK(BM_HeadlessFrameDuringDay2)->Unit(benchmark::kMicrosecond);
@@ -101,8 +105,7 @@ void BM_RenderedFrameDuringDay2(benchmark::State& state) {
         state.SkipWithError("the main scene or day 2 did not load");
         return;
     }
-    game.EnterDay2();
-    for (int i = 0; i < 10; ++i) game.engine().Tick(kDelta);
+    game.PlayDay2();
     engine::SoftwareRenderer renderer;
     engine::SceneRenderer scene;
     for (auto _ : state) {
