@@ -3,11 +3,38 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "engine/core/Debug.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+namespace {
+
+// Room the window manager's title bar and frame take beyond the window's own height.
+constexpr int kFrameAllowance = 48;
+
+// Shrinks a size larger than the first display's usable area to fit it, keeping the aspect (a phone
+// screen is taller than most monitors).
+void FitToDisplay(int* width, int* height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    const int roomW = usable.w;
+    const int roomH = usable.h - kFrameAllowance;
+    if (roomW <= 0 || roomH <= 0 || (*width <= roomW && *height <= roomH)) return;
+    const double scale = std::min(static_cast<double>(roomW) / *width, static_cast<double>(roomH) / *height);
+    const int fittedW = std::max(1, static_cast<int>(*width * scale));
+    const int fittedH = std::max(1, static_cast<int>(*height * scale));
+    Debug::Log(Str("window: ", *width, "x", *height, " does not fit the display (", usable.w, "x", usable.h,
+                   " usable); it opens at ", fittedW, "x", fittedH));
+    *width = fittedW;
+    *height = fittedH;
+}
+
+}  // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -28,6 +55,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    FitToDisplay(&width, &height);
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -84,6 +84,8 @@ void UILocalizedConfig::ApplyLanguage(engine::SystemLanguage language) {
         {&C::Level_Title, main, "gk_title_zh", "gk_title_zh", "", "", ""},
         {&C::JieSuan_Replay, main, "js_replay_zh", "js_replay_zh", "", "", ""},
         {&C::JieSuan_Home, main, "js_home_zh", "js_home_zh", "", "", ""},
+        {&C::CaiDan_Home, main, "cd_home_zh", "cd_home_zh", "", "", ""},
+        {&C::Level_Back, main, "gk_back_zh", "gk_back_zh", "", "", ""},
     };
     for (const Entry& entry : entries) {
         engine::Image* image = (this->*entry.image).get();
@@ -121,7 +123,9 @@ void UILocalizedConfig::Reflect(engine::TypeBuilder<UILocalizedConfig>& t) {
         .Field("CaiDan_Title", &UILocalizedConfig::CaiDan_Title)
         .Field("Level_Title", &UILocalizedConfig::Level_Title)
         .Field("JieSuan_Replay", &UILocalizedConfig::JieSuan_Replay)
-        .Field("JieSuan_Home", &UILocalizedConfig::JieSuan_Home);
+        .Field("JieSuan_Home", &UILocalizedConfig::JieSuan_Home)
+        .Field("CaiDan_Home", &UILocalizedConfig::CaiDan_Home)
+        .Field("Level_Back", &UILocalizedConfig::Level_Back);
 }
 
 }  // namespace game

@@ -1,19 +1,27 @@
 // The shipped main scene's data blocks that the code starts by name do what the screens rely on:
 // "Volume_Changed" applies the menu's music volume to the background music, and
-// "ResetDataAndPopAll" clears the panels before the level select comes back after the last day.
+// "ResetDataAndPopAll" clears the panels, the result's ad and the cover layers before the level
+// select comes back after the last day; and the scene's ways back (the menu's home button, the
+// level select's back arrow) lead to the home screen.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "game/GameTypes.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
 #include "game/core/panels/CaiDan_Panel.h"
+#include "game/inventory/ItemInventoryTab.h"
+#include "game/inventory/Slot.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelSystem.h"
+#include "game/sdk/ZvSdk.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -57,19 +65,90 @@ TEST_F(MainSceneBlocks, TheMenusVolumeReachesTheBackgroundMusic) {
     EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u);
 }
 
-TEST_F(MainSceneBlocks, NextAfterTheLastDayLeavesOnlyTheLevelSelect) {
+// Whichever day ships last: the level select it leads to takes taps again.
+TEST_F(MainSceneBlocks, NextAfterTheLastDayLeavesALevelSelectThatTakesTaps) {
     ASSERT_NE(facade, nullptr);
-    auto level = facade->levelSystem()->FindLevelbyName("Day3");
-    ASSERT_NE(level, nullptr);
-    level->UnLock = true;
-    facade->LoadLevel(level);
+    engine::Prefs::SetInt("_FirstEnterLevel", 1);
+    auto last = facade->levelSystem()->Levels().back();
+    last->UnLock = true;
+    facade->LoadLevel(last);
     world.Step();
     facade->ShowJieSuan_PanelInfo("win-day3_win-null");
     world.Step();
-    ASSERT_EQ(facade->GetCurrLevel()->Id, 3);
-    facade->LoadNextLevel();
+    ASSERT_EQ(facade->GetCurrLevel(), last);
+    world.TapObject("UICanvas/JieSuan_Panel/Frame/NextStage_Bt");
     world.Step();
     EXPECT_EQ(Stack(), std::vector<std::string>{"Level_Panel"});
+    EXPECT_FALSE(facade->ZZ->activeSelf());
+    EXPECT_FALSE(facade->UiZZ->activeSelf());
+    EXPECT_EQ(ZvSdk::Instance()->adRequests().back(), "HideCubeAd");
+    EXPECT_TRUE(world.audio().PlaysOf("anniu_duang").size() >= 1) << "the next button clicks";
+
+    world.TapObject("UICanvas/Level_Panel/Scroll/ChangLevel_Grid/Day1");
+    world.Step();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ItemInventoryTab_Panel", "AD_Panel", "Top_Panel"}));
+}
+
+TEST_F(MainSceneBlocks, ALockedDayShakesAndSaysSoAndAnOpenOneClicks) {
+    ASSERT_NE(facade, nullptr);
+    world.TapObject("UICanvas/Home_Panel/Start_Bt");
+    world.Step();
+    engine::Transform* day2 =
+        GameObject::Find("UICanvas/Level_Panel/Scroll/ChangLevel_Grid/Day2")->transform();
+    const engine::Vec3 rest = day2->localPosition();
+    world.audio().Clear();
+    world.TapObject("UICanvas/Level_Panel/Scroll/ChangLevel_Grid/Day2");
+    world.Step(4);
+    EXPECT_EQ(world.audio().PlaysOf("locked").size(), 1u);
+    EXPECT_GT(std::abs(day2->localPosition().x - rest.x), 1.0f) << "the card shakes";
+    world.TapObject("UICanvas/Level_Panel/Scroll/ChangLevel_Grid/Day2");  // again, mid-shake
+    world.StepSeconds(1.0);
+    EXPECT_EQ(world.audio().PlaysOf("locked").size(), 2u);
+    EXPECT_NEAR(day2->localPosition().x, rest.x, 1e-3f) << "and comes back to its place";
+    EXPECT_EQ(Stack(), std::vector<std::string>{"Level_Panel"});
+
+    world.TapObject("UICanvas/Level_Panel/Scroll/ChangLevel_Grid/Day1");
+    world.Step();
+    EXPECT_EQ(world.audio().PlaysOf("anniu_duang").size(), 1u);
+    EXPECT_EQ(Stack().back(), "XinShouJiaoCheng_Panel");
+}
+
+TEST_F(MainSceneBlocks, TheMenusHomeLeavesTheDayUnfinishedWithAnEmptyInventory) {
+    ASSERT_NE(facade, nullptr);
+    engine::Prefs::SetInt("_FirstEnterLevel", 1);
+    facade->LoadLevel(facade->levelSystem()->Levels().front());
+    world.Step();
+    facade->StoreItem("2");
+    world.Step();
+    ItemInventoryTab* inventory = ItemInventoryTab::Instance();
+    ASSERT_NE(inventory, nullptr);
+    auto heldItems = [&] {
+        int held = 0;
+        for (const auto& slot : inventory->FindAllSlots()) held += slot && slot->Stack() ? 1 : 0;
+        return held;
+    };
+    ASSERT_EQ(heldItems(), 1);
+
+    world.TapObject("UICanvas/Top_Panel/Bar/Menu_Bt");
+    world.Step();
+    ASSERT_EQ(Stack().back(), "CaiDan_Panel");
+    world.TapObject("UICanvas/CaiDan_Panel/Panel/Home_Bt");
+    world.Step();
+    EXPECT_EQ(Stack(), std::vector<std::string>{"Home_Panel"});
+    EXPECT_FALSE(facade->levelSystem()->CurrLevel_Go);
+    EXPECT_EQ(GameObject::Find("Day1"), nullptr);
+    EXPECT_EQ(heldItems(), 0);
+    EXPECT_FALSE(facade->ZZ->activeSelf());
+    EXPECT_FALSE(facade->levelSystem()->Levels().front()->Pass);
+
+    // The level select's back arrow leads home as well.
+    world.TapObject("UICanvas/Home_Panel/Start_Bt");
+    world.Step();
+    ASSERT_EQ(Stack(), std::vector<std::string>{"Level_Panel"});
+    world.TapObject("UICanvas/Level_Panel/Back_Bt");
+    world.Step();
+    EXPECT_EQ(Stack(), std::vector<std::string>{"Home_Panel"});
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
