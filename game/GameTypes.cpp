@@ -28,7 +28,6 @@
 #include "game/inventory/ItemInventoryTab_Panel.h"
 #include "game/levels/LevelTypes.h"
 #include "game/levels/Level_Panel.h"
-#include "game/presentation/ClickAnim.h"
 #include "game/presentation/PresentationTypes.h"
 
 namespace game {
@@ -63,7 +62,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Loading>("Loading");
     TypeRegistry::Register<PTextureMgr>("PTextureMgr");
     TypeRegistry::Register<UIDepth>("UIDepth");
-    TypeRegistry::Register<ClickAnim>("ClickAnim");
 
     RegisterCommandTypes();
     RegisterMotionCommandTypes();
