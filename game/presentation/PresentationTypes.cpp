@@ -6,6 +6,7 @@
 #include "game/presentation/ClickAnim.h"
 #include "game/presentation/ContinueClickDownEventTrigger.h"
 #include "game/presentation/HitSecondTimeEvent.h"
+#include "game/presentation/HoldRing.h"
 #include "game/presentation/LocalizedText.h"
 #include "game/presentation/LongPressOrClickEventTrigger.h"
 #include "game/presentation/PlaySoundByAni.h"
@@ -37,6 +38,7 @@ void RegisterPresentationTypes() {
     TypeRegistry::Register<ContinueClickDownEventTrigger>("ContinueClickDownEventTrigger");
     TypeRegistry::Register<LongPressOrClickEventTrigger>("LongPressOrClickEventTrigger");
     TypeRegistry::Register<HitSecondTimeEvent>("HitSecondTimeEvent");
+    TypeRegistry::Register<HoldRing>("HoldRing");
     TypeRegistry::Register<ZVButtonScale>("ZVButtonScale");
     TypeRegistry::Register<ZVUIFlippable>("ZVUIFlippable");
     TypeRegistry::Register<ZZV_CircleImage>("ZZV_CircleImage");

@@ -21,6 +21,9 @@ void SetWorldCover(bool on) {
 void CaiDan_Panel::OnEnter() {
     CanvasGroupPanel::OnEnter();
     SetWorldCover(true);
+    // The menu opens on its own page, even if it was left with the item gallery showing.
+    if (engine::Transform* gallery = transform()->Find("ItemGallery"))
+        gallery->gameObject()->SetActive(false);
 }
 
 // A panel above may have lowered the cover on its way out.
