@@ -34,6 +34,12 @@ public:
     RecordingAudioBackend& UseRecording();
     // False, with a note in the log, when no sound device opens; the backend is unchanged then.
     bool UseSdl();
+    // The same, with the device opened on another thread so the first frames do not wait for it
+    // (finding that there is none can take a tenth of a second). Until then sounds are recorded;
+    // FinishOpening, called once a frame, takes the device over when it is ready, and the looping
+    // voices of the moment (music, ambiance) carry on on it.
+    void UseSdlInBackground();
+    void FinishOpening();
 
     // Starts a voice at the current engine time; 0 (nothing played) without a clip. Volume is
     // clamped to 0..1.
@@ -58,6 +64,8 @@ private:
     RecordingAudioBackend* recording_ = nullptr;
     std::vector<AudioVoice> voices_;
     VoiceId nextVoice_ = 1;
+    struct Opening;
+    std::unique_ptr<Opening> opening_;
 };
 
 }  // namespace engine
