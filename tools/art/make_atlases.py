@@ -270,6 +270,29 @@ def item_atlas():
         layer([8, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
         layer([66, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
         layer([24, 43, 42, 4], "#e0533f", "rect")])
+    # The rooms around the mini-games: a photo of a boat, a tablet, a coat, an e-ticket.
+    s["photo"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([8, 10, 74, 70], "#fffaf0", "rect", rotation=5, outline=o),
+        layer([16, 18, 58, 44], grad("#bfe6f5", "#eaf7fb"), "rect", rotation=5),
+        layer([16, 46, 58, 16], "#2f74b5", "rect", rotation=5),
+        layer([28, 38, 34, 12], "#e0533f", "roundedRect", cornerRadius=4, rotation=5),
+        layer([44, 18, 4, 22], INK, "rect", rotation=5),
+        layer([48, 20, 16, 18], WHITE, "triangle", pointing="right", rotation=5)])
+    s["tablet"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([14, 8, 62, 76], grad("#5f6b76", "#3c454d"), "roundedRect", cornerRadius=10, outline=o),
+        layer([20, 14, 50, 56], grad("#7fd6c8", "#3a9c90"), "roundedRect", cornerRadius=4),
+        layer([40, 74, 10, 6], "#d0d6db", "capsule")])
+    s["coat"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([4, 20, 22, 56], grad("#e9a92a", "#c98a1f"), "roundedRect", cornerRadius=8, rotation=12, outline=o),
+        layer([64, 20, 22, 56], grad("#e9a92a", "#c98a1f"), "roundedRect", cornerRadius=8, rotation=-12, outline=o),
+        layer([18, 10, 54, 76], grad("#ffc27a", "#e9a92a"), "roundedRect", cornerRadius=12, outline=o),
+        layer([38, 10, 14, 30], "#fff6e6", "triangle", pointing="down"),
+        layer([46, 52, 22, 18], "#c98a1f", "rect", outline={"width": 3, "color": INK}),
+        layer([52, 44, 12, 12], "#9fd8f5", "rect", outline={"width": 2, "color": INK})])
+    s["ticket"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([8, 24, 74, 44], grad("#9fd8f5", "#6aa8d8"), "roundedRect", cornerRadius=8, rotation=-8, outline=o),
+        layer([14, 32, 22, 22], "#ffffff", "rect", rotation=-8, outline={"width": 2, "color": INK}),
+        layer([42, 34, 32, 6], INK, "rect", rotation=-8), layer([42, 46, 24, 6], INK, "rect", rotation=-8)])
     return {"pixelsPerUnit": 100, "sprites": s}
 
 
