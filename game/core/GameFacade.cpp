@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr std::string_view kVolume = "_Volume";
-
 // Pushed and popped once each, in this order, so the stack locates every panel while it is active.
 constexpr UIPanelType kRegistrationPass[] = {
     UIPanelType::Level_Panel,
@@ -143,7 +141,8 @@ void GameFacade::Update() {
 }
 
 void GameFacade::InitDataPlot() {
-    if (!engine::Prefs::HasKey(kVolume)) engine::Prefs::SetFloat(kVolume, 1.0f);
+    if (!engine::Prefs::HasKey(TagTool::Prefs_Volume)) engine::Prefs::SetFloat(TagTool::Prefs_Volume, 1.0f);
+    SetMenuVolume(MenuVolume(), /*save=*/false);
     SetDataFlowchartTestFlag(IsTest);
     BindCameraStops();
 }
