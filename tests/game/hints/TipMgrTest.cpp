@@ -46,10 +46,10 @@ TEST(TipMgr, ASecondStartReadsTheSavedUnlocks) {
                R"([{"Id":9,"Level":1,"TipImg":"d1_answer_1","AtlasPath":"HintAtlas","UnLock":true}])");
     });
     // The saved records win over the shipped ones; the shipped hints a save lacks are added, locked.
-    ASSERT_EQ(w.tips->TextTips().size(), 3u);
+    ASSERT_EQ(w.tips->TextTips().size(), 6u);
     EXPECT_TRUE(w.tips->TextTips()[0]->UnLock);
     EXPECT_FALSE(w.tips->TextTips()[1]->UnLock);
-    ASSERT_EQ(w.tips->AnwserTips().size(), 8u);
+    ASSERT_EQ(w.tips->AnwserTips().size(), 13u);  // the saved Id 9 in place of the shipped one
     ASSERT_NE(w.tips->FindTipById(9), nullptr);
     EXPECT_TRUE(w.tips->FindTipById(9)->UnLock);
     ASSERT_NE(w.tips->FindTipById(1), nullptr);
@@ -61,7 +61,7 @@ TEST(TipMgr, ABrokenAnswerFileLeavesTheTextHintsAndIsKeptAside) {
         h.Save("TextTip.json", R"([{"Id":1,"Level":1,"UnLock":true},{"Id":2,"Level":2,"UnLock":false}])");
         h.Save("AnswerTip.json", "[{\"Id\":1,");
     });
-    ASSERT_EQ(w.tips->TextTips().size(), 3u);
+    ASSERT_EQ(w.tips->TextTips().size(), 6u);
     EXPECT_TRUE(w.tips->TextTips()[0]->UnLock);
     EXPECT_EQ(w.tips->AnwserTips().size(), 13u) << "the answers start again from the shipped table";
     EXPECT_TRUE(std::filesystem::exists(w.world.dataDir() / "AnswerTip.json.corrupt"));
