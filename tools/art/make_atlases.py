@@ -6,6 +6,11 @@ The art is drawn by the engine from these recipes at load. Edit the palette or a
 """
 import json
 import pathlib
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "localization"))
+from make_language_files import TABLE, read_table  # noqa: E402  (the language table's reader)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "Atlas"
 
@@ -84,6 +89,15 @@ def localized(base, variants, make):
     return {f"{base}_{suffix}": make(text) for suffix, text in variants.items()}
 
 
+TEXTS = read_table(TABLE)
+SUFFIXES = {"CN": "zh", "CN_HK": "ft", "JP": "jp", "KR": "ko", "EN": "en"}
+
+
+def from_table(base, key, make):
+    """The caption `key` of the language table drawn in all five languages (base_zh ... base_en)."""
+    return {f"{base}_{suffix}": make(TEXTS[code][key]) for code, suffix in SUFFIXES.items()}
+
+
 def main_atlas():
     s = {}
     # Home screen.
@@ -114,7 +128,7 @@ def main_atlas():
     # Menu panel.
     s["cd_panel"] = sprite((600, 540), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
                            shadow={"offset": [0, 8], "blur": 12})
-    s.update(localized("cd_title", {"zh": "设置", "en": "SETTINGS"}, lambda t: ribbon((360, 100), PEACH, t, 56)))
+    s.update(from_table("cd_title", "art_cd_title", lambda t: ribbon((360, 100), PEACH, t, 56)))
     s["cd_slider_track"] = sprite((420, 32), "capsule", "#e3c9a3", 3, INK)
     s["cd_slider_fill"] = sprite((420, 32), "capsule", grad(*PEACH), 3, INK)
     s["cd_slider_handle"] = sprite((68, 68), "circle", grad(WHITE, "#f1dfc4"), 4, INK,
@@ -166,12 +180,8 @@ def main_atlas():
                                     layer([86, 74, 4, 24], "#4a342866", "capsule")])
     s["xszd_ring"] = {"size": [130, 130], "shape": "circle", "fill": "#ffffff00",
                       "outline": {"width": 8, "color": "#f28e3f"}}
-    tut = {"xszd_yxsm": ("游戏说明", "HOW TO PLAY", (440, 100), PEACH, 56),
-           "xszd_close": ("知道了", "GOT IT", (300, 110), GREEN, 50)}
-    for base, (zh, en, size, colours, ts) in tut.items():
-        maker = ribbon if base == "xszd_yxsm" else button
-        s[f"{base}_zh"] = maker(size, colours, zh, ts)
-        s[f"{base}_en"] = maker(size, colours, en, ts)
+    s.update(from_table("xszd_yxsm", "art_xszd_yxsm", lambda t: ribbon((440, 100), PEACH, t, 56)))
+    s.update(localized("xszd_close", {"zh": "知道了", "en": "GOT IT"}, lambda t: button((300, 110), GREEN, t, 50)))
     lines = {"xszd_drag": ("按住物品拖到要用的地方", "Drag an item to where it is used"),
              "xszd_yxts": ("卡住了？点右上角的提示", "Stuck? Tap the hint button"),
              "xszd_xygcj": ("点左右箭头切换场景", "Arrows switch between screens")}
@@ -179,6 +189,8 @@ def main_atlas():
         for suffix, text in (("zh", zh), ("en", en)):
             s[f"{base}_{suffix}"] = sprite((540, 76), "capsule", "#ffffffcc", 3, "#e0b27e",
                                            caption=cap(text, INK, 34, padding=18))
+    # The tips' plate without words: the words are scene texts from the language table.
+    s["xszd_line"] = sprite((540, 76), "capsule", "#ffffffcc", 3, "#e0b27e")
     # Item pop-up.
     s["daojiu_panel"] = sprite((520, 480), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
                                shadow={"offset": [0, 8], "blur": 12},
@@ -186,7 +198,7 @@ def main_atlas():
     s.update(localized("daojiu_ltems", {"zh": "获得道具", "en": "NEW ITEM"}, lambda t: ribbon((360, 96), TEAL, t, 52)))
     s.update(localized("daojiu_ok1", {"zh": "好的", "en": "OK"}, lambda t: button((240, 100), GREEN, t, 48)))
     # Level select.
-    s.update(localized("gk_title", {"zh": "选择关卡", "en": "SELECT A DAY"}, lambda t: ribbon((460, 110), PEACH, t, 58)))
+    s.update(from_table("gk_title", "art_gk_title", lambda t: ribbon((460, 110), PEACH, t, 58)))
     s["gk_day_card"] = sprite((200, 230), "roundedRect", grad("#ffd08a", "#f59b4c"), 5, INK, cornerRadius=34,
                               shadow={"offset": [0, 6], "blur": 8},
                               layers=[layer([22, 20, 156, 120], "#fff6e6", "roundedRect", cornerRadius=24,
@@ -223,8 +235,8 @@ def main_atlas():
     s.update(localized("yxcg_clear", {"zh": "成功逃脱！", "en": "CLEAR!"}, lambda t: ribbon((500, 140), GREEN, t, 72)))
     s.update(localized("yxsb_gameover", {"zh": "逃脱失败", "en": "GAME OVER"}, lambda t: ribbon((500, 140), CORAL, t, 68)))
     s.update(localized("yxcg_next", {"zh": "下一关", "en": "NEXT"}, lambda t: button((300, 116), GREEN, t, 50)))
-    s.update(localized("js_replay", {"zh": "重玩", "en": "REPLAY"}, lambda t: button((250, 106), PEACH, t, 46)))
-    s.update(localized("js_home", {"zh": "主页", "en": "HOME"}, lambda t: button((250, 106), TEAL, t, 46)))
+    s.update(from_table("js_replay", "art_js_replay", lambda t: button((250, 106), PEACH, t, 46)))
+    s.update(from_table("js_home", "art_js_home", lambda t: button((250, 106), TEAL, t, 46)))
     # Hint mall.
     s["tsjm_frame"] = sprite((640, 940), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=48,
                              shadow={"offset": [0, 10], "blur": 14},
@@ -238,8 +250,6 @@ def main_atlas():
                        lambda t: caption_only((300, 80), t, 44)))
     s.update(localized("tsjm_hdda", {"zh": "看视频得答案", "jp": "動画で答え", "en": "GET THE ANSWER"},
                        lambda t: caption_only((300, 80), t, 42)))
-    s.update(localized("tsjm_hdda_static", {"en": "ANSWER PICTURES"},
-                       lambda t: caption_only((300, 60), t, 32, INK)))
     s.update(localized("tsjm_ckwzda", {"zh": "查看完整答案", "jp": "答えを全部見る", "en": "SEE THE ANSWER"},
                        lambda t: caption_only((340, 80), t, 42)))
     s.update(localized("tsjm_xts", {"zh": "小提示", "jp": "ヒント", "en": "TIP"},

@@ -24,6 +24,9 @@ void CaiDan_Panel::OnEnter() {
     // The slider shows the volume the game plays at, the saved one from the start.
     GameFacade* facade = GameFacade::Instance();
     if (facade && VolumeSlider) VolumeSlider->SetValueWithoutNotify(facade->MenuVolume());
+    // The menu opens on its own page, even if it was left with the item gallery showing.
+    if (engine::Transform* gallery = transform()->Find("ItemGallery"))
+        gallery->gameObject()->SetActive(false);
 }
 
 // A panel above may have lowered the cover on its way out.
