@@ -79,7 +79,7 @@ TEST_F(MainSceneBlocks, NextAfterTheLastDayLeavesALevelSelectThatTakesTaps) {
     last->UnLock = true;
     facade->LoadLevel(last);
     world.Step();
-    facade->ShowJieSuan_PanelInfo("win-day3_win-null");
+    facade->ShowJieSuan_PanelInfo("win-day6_win-null");
     world.Step();
     ASSERT_EQ(facade->GetCurrLevel(), last);
     world.TapObject("UICanvas/JieSuan_Panel/Frame/NextStage_Bt");
@@ -146,6 +146,18 @@ TEST_F(MainSceneBlocks, TheMenusHomeLeavesTheDayUnfinishedWithAnEmptyInventory) 
     EXPECT_EQ(heldItems(), 0);
     EXPECT_FALSE(facade->ZZ->activeSelf());
     EXPECT_FALSE(facade->levelSystem()->Levels().front()->Pass);
+
+    // On the home screen the menu has no home button to offer.
+    world.TapObject("UICanvas/Home_Panel/Menu_Bt");
+    world.Step();
+    ASSERT_EQ(Stack().back(), "CaiDan_Panel");
+    EXPECT_FALSE(GameObject::Find("UICanvas")
+                     ->transform()
+                     ->Find("CaiDan_Panel/Panel/Home_Bt")
+                     ->gameObject()
+                     ->activeSelf());
+    world.TapObject("UICanvas/CaiDan_Panel/Panel/Close_Bt");
+    world.Step();
 
     // The level select's back arrow leads home as well.
     world.TapObject("UICanvas/Home_Panel/Start_Bt");
