@@ -3,6 +3,7 @@
 #include "game/core/GameFacade.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/flow/FlowSettings.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -107,6 +108,12 @@ GameFacade* GameFacade::Instance() {
 void GameFacade::Awake() {
     // Before any Start of the scene: the frame rate is the first thing the game settles.
     engine::Application::set_targetFrameRate(60);
+    // The runtime's play-sound command and click sounds play at the game's effect volume, the data
+    // flowchart's "Volume" (which the menu writes), as every other sound effect of the game does.
+    engine::Ref<GameFacade> self(this);
+    engine::FlowSettings::Current().SetEffectVolumeProvider([self] {
+        return self && self->DataFlowchart ? self->DataFlowchart->GetFloatVariable("Volume") : 1.0f;
+    });
 }
 
 void GameFacade::Start() {

@@ -5,7 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/UIManager.h"
+#include "game/achievements/Achievement_Panel.h"
+#include "game/core/GameFacade.h"
 
 void JieSuan_Panel::Reflect(engine::TypeBuilder<JieSuan_Panel>& type) {
     type.Base<CanvasGroupPanel>()
@@ -27,7 +28,10 @@ engine::Routine JieSuan_Panel::_Init() {
     co_await engine::Seconds{0.5};
     engine::Button* card = New_Card1 ? New_Card1->gameObject()->GetComponent<engine::Button>() : nullptr;
     if (!card) co_return;
-    card->onClick.AddListener([] { UIManager::Instance().PushPanel(UIPanelType::Achievement_Panel); });
+    card->onClick.AddListener([] {
+        GameFacade* facade = GameFacade::Instance();
+        if (Achievement_Panel* album = facade ? facade->AchievementPanel() : nullptr) album->PushPanel();
+    });
 }
 
 void JieSuan_Panel::OnEnter() {
@@ -39,6 +43,7 @@ void JieSuan_Panel::OnEnter() {
     if (mHasNewCard && New_Card) {
         engine::Tween::ScaleTo(New_Card->gameObject(), {1, 1, 0}, engine::TweenOptions().Time(0.3f));
     }
+    mIsJieSuan = true;
 }
 
 void JieSuan_Panel::OnExit() {
@@ -46,6 +51,7 @@ void JieSuan_Panel::OnExit() {
     if (Result_Img2) {
         if (auto* animator = Result_Img2->GetComponent<engine::Animator>()) animator->set_enabled(false);
     }
+    mIsJieSuan = false;
     if (mHasNewCard) {
         if (New_Card) {
             engine::Tween::Stop(New_Card->gameObject());
