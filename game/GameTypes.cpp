@@ -30,6 +30,7 @@
 #include "game/inventory/ItemInventoryTab_Panel.h"
 #include "game/levels/LevelTypes.h"
 #include "game/levels/Level_Panel.h"
+#include "game/minigames/MiniGameTypes.h"
 #include "game/presentation/ClickAnim.h"
 #include "game/presentation/PresentationTypes.h"
 
@@ -71,6 +72,7 @@ void RegisterGameTypes() {
 
     RegisterCommandTypes();
     RegisterMotionCommandTypes();
+    RegisterMiniGameTypes();
 }
 
 }  // namespace game
