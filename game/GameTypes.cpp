@@ -24,7 +24,7 @@
 #include "game/core/panels/Top_Panel.h"
 #include "game/core/panels/XinShouJiaoCheng_Panel.h"
 #include "game/framework/ZVDialogManager.h"
-#include "game/hints/TiShi_Mall_Panel.h"
+#include "game/hints/HintTypes.h"
 #include "game/inventory/GetItem_Panel.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/inventory/ItemInventoryTab_Panel.h"
@@ -53,7 +53,7 @@ void RegisterGameTypes() {
     RegisterInventoryTypes();
     TypeRegistry::Register<ItemInventoryTab_Panel>("ItemInventoryTab_Panel");
     TypeRegistry::Register<CaiDan_Panel>("CaiDan_Panel");
-    TypeRegistry::Register<TiShi_Mall_Panel>("TiShi_Mall_Panel");
+    RegisterHintTypes();
     TypeRegistry::Register<AD_Panel>("AD_Panel");
     TypeRegistry::Register<Top_Panel>("Top_Panel");
     TypeRegistry::Register<Home_Panel>("Home_Panel");

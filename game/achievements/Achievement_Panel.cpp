@@ -11,6 +11,7 @@
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
 #include "game/core/panels/JieSuan_Panel.h"
+#include "game/hints/TipMgr.h"
 #include "game/levels/Level_Panel.h"
 
 void Achievement_Panel::Reflect(engine::TypeBuilder<Achievement_Panel>& type) {
@@ -97,9 +98,8 @@ void Achievement_Panel::SetPageCount(int pages) {
 }
 
 bool Achievement_Panel::OpenedOverResult() const {
-    GameFacade* facade = GameFacade::Instance();
-    JieSuan_Panel* result = facade ? facade->jieSuanPanel() : nullptr;
-    return result && result->IsJieSuan();
+    TipMgr* tips = TipMgr::Instance();
+    return tips && tips->IsJieSuan;
 }
 
 void Achievement_Panel::OnEnter() {

@@ -89,7 +89,10 @@ void GameFacade::Reflect(engine::TypeBuilder<GameFacade>& type) {
         .Method("ShowCubeAd", &GameFacade::ShowCubeAd)
         .Method("HideCubeAd", &GameFacade::HideCubeAd)
         .Method("LoadCubeAd", &GameFacade::LoadCubeAd)
-        .Method("ShowInterstitialAd", &GameFacade::ShowInterstitialAd);
+        .Method("ShowInterstitialAd", &GameFacade::ShowInterstitialAd)
+        .Method("OnWatchAd_ByGetTextTipBtn", &GameFacade::OnWatchAd_ByGetTextTipBtn)
+        .Method("OnWatchAd_ByGetAnswerTipBtn", &GameFacade::OnWatchAd_ByGetAnswerTipBtn)
+        .Method("OnWatchAd_ByOpenTishiPanelAndTextTip", &GameFacade::OnWatchAd_ByOpenTishiPanelAndTextTip);
 }
 
 GameFacade* GameFacade::Instance() {

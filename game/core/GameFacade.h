@@ -92,6 +92,10 @@ public:
     void HideCubeAd();
     void LoadCubeAd();
     void ShowInterstitialAd();
+    // Rewarded videos for the hints (the hint mall's buttons and its opening).
+    void OnWatchAd_ByGetTextTipBtn();
+    void OnWatchAd_ByGetAnswerTipBtn();
+    void OnWatchAd_ByOpenTishiPanelAndTextTip();
 
     // The panels found at start (null before the start-up has run).
     AD_Panel* AdPanel() const { return adPanel_.get(); }

@@ -27,6 +27,7 @@
 #include "game/core/UIManager.h"
 #include "game/core/panels/JieSuan_Panel.h"
 #include "game/core/panels/Top_Panel.h"
+#include "game/hints/TipMgr.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/ItemInventoryTab.h"
 #include "game/inventory/Slot.h"
@@ -105,12 +106,15 @@ void GameFacade::LoadLevel(const std::shared_ptr<Level>& level) {
     ui.PushPanel(UIPanelType::AD_Panel);
     ui.PushPanel(UIPanelType::Top_Panel);
     if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) inventory->RemoveAllItem();
-    // The hint buttons are reset here once the hints are in the build.
     if (mLevelSystem->LoadLevelGo(level->Name)) {
         SetLevelInitData(*level);
         HideZzScence();
     }
     mLevelSystem->SetCurrLevel(level);
+    if (TipMgr* tips = TipMgr::Instance()) {
+        tips->ResetTipUIInfo();
+        tips->ChangeTiShi_Bt();
+    }
     if (IsTest) return;
     if (firstLoadLevel) {
         firstLoadLevel = false;
@@ -444,4 +448,13 @@ void GameFacade::LoadCubeAd() {
 }
 void GameFacade::ShowInterstitialAd() {
     ZvSdk::Instance()->ShowIntertertalAd();
+}
+void GameFacade::OnWatchAd_ByGetTextTipBtn() {
+    ZvSdk::Instance()->OnWatchAd_ByGetTextTipBtn();
+}
+void GameFacade::OnWatchAd_ByGetAnswerTipBtn() {
+    ZvSdk::Instance()->OnWatchAd_ByGetAnswerTipBtn();
+}
+void GameFacade::OnWatchAd_ByOpenTishiPanelAndTextTip() {
+    ZvSdk::Instance()->OnWatchAd_ByOpenTishiPanelAndTextTip();
 }

@@ -11,7 +11,10 @@ void ZvSdk::Reflect(engine::TypeBuilder<ZvSdk>& type) {
         .Method("ShowCubeAd", &ZvSdk::ShowCubeAd)
         .Method("HideCubeAd", &ZvSdk::HideCubeAd)
         .Method("LoadCubeAd", &ZvSdk::LoadCubeAd)
-        .Method("ShowIntertertalAd", &ZvSdk::ShowIntertertalAd);
+        .Method("ShowIntertertalAd", &ZvSdk::ShowIntertertalAd)
+        .Method("OnWatchAd_ByGetTextTipBtn", &ZvSdk::OnWatchAd_ByGetTextTipBtn)
+        .Method("OnWatchAd_ByGetAnswerTipBtn", &ZvSdk::OnWatchAd_ByGetAnswerTipBtn)
+        .Method("OnWatchAd_ByOpenTishiPanelAndTextTip", &ZvSdk::OnWatchAd_ByOpenTishiPanelAndTextTip);
 }
 
 bool ZvSdk::Request(const char* what) {
@@ -38,4 +41,13 @@ void ZvSdk::LoadCubeAd() {
 }
 void ZvSdk::ShowIntertertalAd() {
     Request("ShowIntertertalAd");
+}
+void ZvSdk::OnWatchAd_ByGetTextTipBtn() {
+    Request("OnWatchAd_ByGetTextTipBtn");
+}
+void ZvSdk::OnWatchAd_ByGetAnswerTipBtn() {
+    Request("OnWatchAd_ByGetAnswerTipBtn");
+}
+void ZvSdk::OnWatchAd_ByOpenTishiPanelAndTextTip() {
+    Request("OnWatchAd_ByOpenTishiPanelAndTextTip");
 }

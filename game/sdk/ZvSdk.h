@@ -25,6 +25,11 @@ public:
     void HideCubeAd();
     void LoadCubeAd();
     void ShowIntertertalAd();
+    // Rewarded videos for the hints: the day's text hint, its answer pictures, the opening of the
+    // hint mall. With ads off nothing is asked for and nothing is granted.
+    void OnWatchAd_ByGetTextTipBtn();
+    void OnWatchAd_ByGetAnswerTipBtn();
+    void OnWatchAd_ByOpenTishiPanelAndTextTip();
 
     // The ad operations asked of this facade, oldest first (whether ads are on or not).
     const std::vector<std::string>& adRequests() const { return adRequests_; }

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the achievement card atlases (content/Atlas/AchieveAtlas and CardAtlas1.atlas.json).
+"""The achievement card art: what every card shares and the card pictures of days 1-3.
 
-AchieveAtlas holds what every card shares: the three background frames named by the card table's
-BG_Color ("1" bronze, "2" silver, "3" gold; drawn over the picture, so their middle is clear), the
-locked cover, the star, the album page and the pop-up ribbon. CardAtlas1 holds the card pictures of
-days 1-3, each with its name on a banner, in English and with a "_zh" variant for Chinese.
-Run `python3 tools/art/make_card_atlases.py` from the repository root; the JSON files are what ships.
+card_shared_sprites() goes into AchieveAtlas (written by make_atlases.py with the album's title):
+the three background frames named by the card table's BG_Color ("1" bronze, "2" silver, "3" gold;
+drawn over the picture, so their middle is clear), the locked cover, the empty slot, the star, the
+album page and the pop-up ribbon. This script writes CardAtlas1: the card pictures, each with its
+name on a banner, in English and with a "_zh" variant for Chinese. Run
+`python3 tools/art/make_card_atlases.py` from the repository root; the JSON files are what ships.
 """
-from make_atlases import CREAM, CREAM2, CORAL, GOLD, GREEN, INK, PEACH, TEAL, WHITE, WOOD, cap, grad, layer, \
-    ribbon, sprite, write
+from make_atlases import CREAM, CREAM2, CORAL, GOLD, GREEN, INK, PEACH, WHITE, cap, grad, layer, ribbon, \
+    sprite, write
 
 CARD = (196, 270)  # one album slot; the new-card pop-up stretches the same art
 O = {"width": 4, "color": INK}
@@ -45,7 +46,7 @@ def picture(sky, scene, name, name_size=24):
                                      caption=cap(name, INK, name_size, padding=10))]}
 
 
-def achieve_atlas():
+def card_shared_sprites():
     s = {}
     s["1"] = frame(("#f2c08a", "#b9763f"), ("#ffb08a", "#d0603a"))
     s["2"] = frame(("#eef2f6", "#9aa6b0"), ("#bfe6ff", "#4f8fc4"))
@@ -65,13 +66,9 @@ def achieve_atlas():
     # A slot without a card on its page: a faint outline only.
     s["card_empty"] = {"size": list(CARD), "shape": "roundedRect", "cornerRadius": 22, "fill": "#ffffff33",
                        "outline": {"width": 4, "color": "#d9a97888"}}
-    # The album's title, one picture per language (swapped by the language set-up).
-    titles = {"zh": "成就卡册", "ft": "成就卡冊", "jp": "実績カード", "ko": "업적 카드", "en": "ALBUM"}
-    for suffix, text in titles.items():
-        s[f"cj_biaoti_{suffix}"] = ribbon((460, 110), TEAL, text, 58)
     # The new-card pop-up's ribbon; its words are a text over it.
     s["album_ribbon"] = ribbon((380, 96), CORAL, "", 50)
-    return {"pixelsPerUnit": 100, "sprites": s}
+    return s
 
 
 def card_atlas():
@@ -139,5 +136,6 @@ def card_atlas():
 
 
 if __name__ == "__main__":
-    write("AchieveAtlas", achieve_atlas())
+    import make_atlases
+    write("AchieveAtlas", make_atlases.achieve_atlas())
     write("CardAtlas1", card_atlas())

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/achievements/Achievement_Panel.h"
 #include "game/core/GameFacade.h"
+#include "game/hints/TipMgr.h"
 
 void JieSuan_Panel::Reflect(engine::TypeBuilder<JieSuan_Panel>& type) {
     type.Base<CanvasGroupPanel>()
@@ -43,7 +44,7 @@ void JieSuan_Panel::OnEnter() {
     if (mHasNewCard && New_Card) {
         engine::Tween::ScaleTo(New_Card->gameObject(), {1, 1, 0}, engine::TweenOptions().Time(0.3f));
     }
-    mIsJieSuan = true;
+    if (TipMgr* tips = TipMgr::Instance()) tips->IsJieSuan = true;
 }
 
 void JieSuan_Panel::OnExit() {
@@ -51,7 +52,7 @@ void JieSuan_Panel::OnExit() {
     if (Result_Img2) {
         if (auto* animator = Result_Img2->GetComponent<engine::Animator>()) animator->set_enabled(false);
     }
-    mIsJieSuan = false;
+    if (TipMgr* tips = TipMgr::Instance()) tips->IsJieSuan = false;
     if (mHasNewCard) {
         if (New_Card) {
             engine::Tween::Stop(New_Card->gameObject());

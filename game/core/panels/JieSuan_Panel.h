@@ -30,9 +30,6 @@ public:
     void UpdateNewCardData(std::shared_ptr<engine::Sprite> s, std::shared_ptr<engine::Sprite> s2);
 
     bool hasNewCard() const { return mHasNewCard; }
-    // True exactly while the result screen is entered (not during the start-up registration): the
-    // album and the hint mall opened over it know to come back to it.
-    bool IsJieSuan() const { return mIsJieSuan; }
 
     static void Reflect(engine::TypeBuilder<JieSuan_Panel>& type);
 
@@ -44,5 +41,4 @@ private:
 
     bool mHasNewCard = false;
     bool mFirstPush = true;
-    bool mIsJieSuan = false;
 };
