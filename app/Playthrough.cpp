@@ -200,12 +200,24 @@ public:
         Pointer(engine::PointerEvent::Kind::Up, b);
     }
 
-    void Hold(const JsonValue& fields) {
+    // With "screenshot", a picture is taken "screenshotAt" seconds into the hold (default halfway),
+    // for what only shows while the finger is down (a ring filling, a button held in).
+    void Hold(const JsonValue& fields, int index) {
         const JsonValue* at = fields.Find("at");
         if (!at) throw StepFailure("a hold needs \"at\"");
         Vec2 point = Point(*at, "hold");
+        const double seconds = Number(fields, "seconds", 1.0);
+        const JsonValue* shot = fields.Find("screenshot");
+        if (shot && !shot->isString()) throw StepFailure("a hold's \"screenshot\" is the picture's name");
+        const double shotAt = std::clamp(Number(fields, "screenshotAt", seconds / 2), 0.0, seconds);
         Pointer(engine::PointerEvent::Kind::Down, point);
-        Seconds(Number(fields, "seconds", 1.0));
+        if (shot) {
+            Seconds(shotAt);
+            Screenshot(shot->asString(), index);
+            if (seconds - shotAt >= kDelta / 2) Seconds(seconds - shotAt);
+        } else {
+            Seconds(seconds);
+        }
         Pointer(engine::PointerEvent::Kind::Up, point);
     }
 
@@ -547,7 +559,7 @@ static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, 
             } else if (kind == "drag") {
                 session.Drag(value);
             } else if (kind == "hold") {
-                session.Hold(value);
+                session.Hold(value, static_cast<int>(index + 1));
             } else if (kind == "back") {
                 engine::Input::QueueBack();
                 session.Frame();

@@ -31,7 +31,6 @@
 #include "game/levels/LevelTypes.h"
 #include "game/levels/Level_Panel.h"
 #include "game/minigames/MiniGameTypes.h"
-#include "game/presentation/ClickAnim.h"
 #include "game/presentation/PresentationTypes.h"
 
 namespace game {
@@ -68,7 +67,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Loading>("Loading");
     TypeRegistry::Register<PTextureMgr>("PTextureMgr");
     TypeRegistry::Register<UIDepth>("UIDepth");
-    TypeRegistry::Register<ClickAnim>("ClickAnim");
 
     RegisterCommandTypes();
     RegisterMotionCommandTypes();

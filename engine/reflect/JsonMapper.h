@@ -17,8 +17,13 @@ class JsonMapper {
 public:
     template <typename T>
     static std::string ToJson(const T& value) {
+        return ToJsonValue(value).Dump();
+    }
+    // The document itself, for code that works on it before it becomes text (or records).
+    template <typename T>
+    static JsonValue ToJsonValue(const T& value) {
         WriteContext context;
-        return Codec<T>::Write(value, context).Dump();
+        return Codec<T>::Write(value, context);
     }
 
     // On failure returns false with the first problem in `error` ("Level: /3: Level has no key
@@ -31,6 +36,11 @@ public:
             if (error) *error = "invalid JSON: " + parseError;
             return false;
         }
+        return FromJsonValue(document, out, error);
+    }
+    // The same for a document already parsed.
+    template <typename T>
+    static bool FromJsonValue(const JsonValue& document, T* out, std::string* error) {
         std::vector<std::string> messages;
         ReadContext context;
         context.file = RecordName<T>();

@@ -18,8 +18,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/WorkerPool.h"
+#include "engine/render/RasterRows.h"
 
 namespace engine {
 namespace {
@@ -45,12 +47,6 @@ Linear Plane(Vec2 p0, Vec2 p1, Vec2 p2, float v0, float v1, float v2, float invA
 
 inline std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : v + 0.5f);
-}
-
-// (v + 127) / 255 for v in 0 .. 255 * 255, without a division.
-inline unsigned Div255(unsigned v) {
-    v += 127;
-    return (v + 1 + (v >> 8)) >> 8;
 }
 
 PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
@@ -211,7 +207,8 @@ void SoftwareRenderer::Rasterise(const PixelBox& area) {
     });
 }
 
-void SoftwareRenderer::DrawBatchIn(const Recorded& batch, const PixelBox& clip, std::vector<Tap>& scratch) {
+void SoftwareRenderer::DrawBatchIn(const Recorded& batch, const PixelBox& clip,
+                                   std::vector<RasterTap>& scratch) {
     if (DrawAxisAlignedQuad(batch, clip, scratch)) return;
     const auto& v = batch.vertices;
     int n = static_cast<int>(v.size());
@@ -288,7 +285,7 @@ struct TintTables {
     }
 };
 
-using Tap = SoftwareRenderer::Tap;
+using Tap = RasterTap;
 
 inline Tap TapAt(float u, int size) {
     float fu = std::floor(u);
@@ -299,7 +296,7 @@ inline Tap TapAt(float u, int size) {
 }  // namespace
 
 bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip,
-                                           std::vector<Tap>& scratch) {
+                                           std::vector<RasterTap>& scratch) {
     const auto& v = batch.vertices;
     static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
     if (v.size() != 4 || batch.indices.size() != 6 ||
@@ -373,25 +370,20 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
         // One texel per pixel, untinted (sprites at their native size, text): the nearest texel is
         // the one under the pixel centre, blended in integers.
         int tx0 = static_cast<int>(std::floor(u0 + 0.5f)), ty0 = static_cast<int>(std::floor(v0 + 0.5f));
+        // Columns whose texel lies inside the texture go to the row loop as one run; the few
+        // past its edges repeat the edge texel.
+        const int inner0 = std::clamp(px0 - tx0, cx0, cx1), inner1 = std::clamp(px0 - tx0 + tw, inner0, cx1);
+        const RasterRows& rowLoops = RasterRows::Best();
         for (int y = cy0; y < cy1; ++y) {
             int ty = std::clamp(ty0 - (y - py0), 0, th - 1);
             Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
             const Pixel* texRow = texels + static_cast<ptrdiff_t>(ty) * tw;
-            for (int x = cx0; x < cx1; ++x) {
-                int tx = std::clamp(tx0 + (x - px0), 0, tw - 1);
-                const Pixel& t = texRow[tx];
-                if (t.a == 0) continue;
-                Pixel& d = row[x];
-                if (t.a == 255) {
-                    d = t;
-                    continue;
-                }
-                unsigned keep = 255u - t.a;
-                d.r = static_cast<std::uint8_t>(t.r + Div255(d.r * keep));
-                d.g = static_cast<std::uint8_t>(t.g + Div255(d.g * keep));
-                d.b = static_cast<std::uint8_t>(t.b + Div255(d.b * keep));
-                d.a = 255;
-            }
+            auto one = [&](int x) {
+                rowLoops.native(row + x, texRow + std::clamp(tx0 + (x - px0), 0, tw - 1), 1);
+            };
+            for (int x = cx0; x < inner0; ++x) one(x);
+            rowLoops.native(row + inner0, texRow + tx0 + (inner0 - px0), inner1 - inner0);
+            for (int x = inner1; x < cx1; ++x) one(x);
         }
         return true;
     }
@@ -410,34 +402,13 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
         }
         if (plain) {
             // Scaled but untinted (stretched backgrounds, scaled sprites): bilinear in integers.
+            const RasterRows& rowLoops = RasterRows::Best();
             for (int y = cy0; y < cy1; ++y) {
                 Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
                 Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
-                const int fy = rows.f;
-                const Pixel* top = texels + static_cast<ptrdiff_t>(rows.c0) * tw;
-                const Pixel* bottom = texels + static_cast<ptrdiff_t>(rows.c1) * tw;
-                for (int x = cx0; x < cx1; ++x) {
-                    const auto& [c0, c1, fx] = taps[x - px0];
-                    const Pixel &q00 = top[c0], &q10 = top[c1], &q01 = bottom[c0], &q11 = bottom[c1];
-                    int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
-                        w11 = fx * fy;
-                    int a = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
-                    if (a == 0) continue;
-                    int r = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
-                    int g = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
-                    int b = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
-                    Pixel& d = row[x];
-                    if (a == 255) {  // opaque: nothing of the pixel below shows through
-                        d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                             static_cast<std::uint8_t>(b), 255};
-                        continue;
-                    }
-                    unsigned keep = 255u - static_cast<unsigned>(a);
-                    d.r = static_cast<std::uint8_t>(std::min(255u, r + Div255(d.r * keep)));
-                    d.g = static_cast<std::uint8_t>(std::min(255u, g + Div255(d.g * keep)));
-                    d.b = static_cast<std::uint8_t>(std::min(255u, b + Div255(d.b * keep)));
-                    d.a = 255;
-                }
+                rowLoops.bilinear(row + cx0, taps + (cx0 - px0),
+                                  texels + static_cast<ptrdiff_t>(rows.c0) * tw,
+                                  texels + static_cast<ptrdiff_t>(rows.c1) * tw, rows.f, cx1 - cx0);
             }
             return true;
         }
@@ -533,6 +504,25 @@ void SoftwareRenderer::DrawTriangle(const Recorded& batch, const PixelBox& clip,
     float d0 = -(p2.y - p1.y) * sign, d1 = -(p0.y - p2.y) * sign, d2 = -(p1.y - p0.y) * sign;
     Pixel* pixels = frame_.data();
 
+    // One colour over the whole triangle (every sprite): the tint's tables replace the float
+    // products, and the colour planes need not be stepped. The walk itself (edges, texel
+    // position) is the same either way, so both give the same bits.
+    std::optional<TintTables> tables;
+    std::array<std::uint8_t, 256> outR{}, outG{}, outB{};
+    if (flat && texels) tables.emplace(a.color);
+    if (flat && !texels) {
+        Source s{255.0f * a.color.r * a.color.a, 255.0f * a.color.g * a.color.a,
+                 255.0f * a.color.b * a.color.a, 255.0f * a.color.a};
+        if (s.a < 0.5f) return;
+        if (grey) s.r = s.g = s.b = GreyOf(s);
+        const float keep = 1.0f - std::min(s.a, 255.0f) * (1.0f / 255.0f);
+        for (int d = 0; d < 256; ++d) {
+            outR[static_cast<size_t>(d)] = ToByte(s.r + static_cast<float>(d) * keep);
+            outG[static_cast<size_t>(d)] = ToByte(s.g + static_cast<float>(d) * keep);
+            outB[static_cast<size_t>(d)] = ToByte(s.b + static_cast<float>(d) * keep);
+        }
+    }
+
     for (int y = minY; y <= maxY; ++y) {
         Vec2 start{static_cast<float>(minX) + 0.5f, static_cast<float>(y) + 0.5f};
         float w0 = edge(p1, p2, start) * sign, w1 = edge(p2, p0, start) * sign,
@@ -541,22 +531,60 @@ void SoftwareRenderer::DrawTriangle(const Recorded& batch, const PixelBox& clip,
         int x = minX;
         float ox = start.x - p0.x, oy = start.y - p0.y;
         float u = tx.at + tx.dx * ox + tx.dy * oy, v = ty.at + ty.dx * ox + ty.dy * oy;
-        float r = cr.at + cr.dx * ox + cr.dy * oy, g = cg.at + cg.dx * ox + cg.dy * oy;
-        float bl = cb.at + cb.dx * ox + cb.dy * oy, al = ca.at + ca.dx * ox + ca.dy * oy;
         Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
         bool entered = false;
+        auto inside = [&] {
+            return (w0 > 0 || (w0 == 0 && top0)) && (w1 > 0 || (w1 == 0 && top1)) &&
+                   (w2 > 0 || (w2 == 0 && top2));
+        };
+        if (flat) {
+            for (; x <= maxX; ++x, w0 += d0, w1 += d1, w2 += d2, u += tx.dx, v += ty.dx) {
+                if (!inside()) {
+                    if (entered) break;  // a triangle's row is one run of pixels
+                    continue;
+                }
+                entered = true;
+                if (x < clip.x0) continue;
+                if (x >= clip.x1) break;
+                Pixel& d = row[x];
+                if (!texels) {
+                    d = {outR[d.r], outG[d.g], outB[d.b], 255};
+                    continue;
+                }
+                const Tap cols = TapAt(u, tw), rows = TapAt(v, th);
+                const int fx = cols.f, fy = rows.f;
+                const Pixel &q00 = texels[rows.c0 * tw + cols.c0], &q10 = texels[rows.c0 * tw + cols.c1],
+                            &q01 = texels[rows.c1 * tw + cols.c0], &q11 = texels[rows.c1 * tw + cols.c1];
+                int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
+                    w11 = fx * fy;
+                int qa = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
+                if (!tables->shows[static_cast<size_t>(qa)]) continue;
+                int qr = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
+                int qg = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
+                int qb = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
+                Source src{tables->r[static_cast<size_t>(qr)], tables->g[static_cast<size_t>(qg)],
+                           tables->b[static_cast<size_t>(qb)], 0};
+                if (grey) src.r = src.g = src.b = GreyOf(src);
+                const float keep = tables->keep[static_cast<size_t>(qa)];
+                d.r = ToByte(src.r + d.r * keep);
+                d.g = ToByte(src.g + d.g * keep);
+                d.b = ToByte(src.b + d.b * keep);
+                d.a = 255;
+            }
+            continue;
+        }
+        float r = cr.at + cr.dx * ox + cr.dy * oy, g = cg.at + cg.dx * ox + cg.dy * oy;
+        float bl = cb.at + cb.dx * ox + cb.dy * oy, al = ca.at + ca.dx * ox + ca.dy * oy;
         for (; x <= maxX; ++x, w0 += d0, w1 += d1, w2 += d2, u += tx.dx, v += ty.dx, r += cr.dx, g += cg.dx,
                           bl += cb.dx, al += ca.dx) {
-            bool inside = (w0 > 0 || (w0 == 0 && top0)) && (w1 > 0 || (w1 == 0 && top1)) &&
-                          (w2 > 0 || (w2 == 0 && top2));
-            if (!inside) {
-                if (entered) break;  // a triangle's row is one run of pixels
+            if (!inside()) {
+                if (entered) break;
                 continue;
             }
             entered = true;
             if (x < clip.x0) continue;
             if (x >= clip.x1) break;
-            Color tint = flat ? a.color : Color{r, g, bl, al};
+            Color tint{r, g, bl, al};
             Source src{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a,
                        255.0f * tint.a};
             if (texels ? !SampleTinted(texels, tw, th, u, v, tint, &src) : src.a < 0.5f) continue;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/RasterRows.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -47,11 +48,6 @@ public:
     // compared against).
     void SetRedrawEveryFrame(bool always) { redrawEveryFrame_ = always; }
 
-    // Bilinear taps of one column (or row) of texels: the two texels and the weight of the second.
-    struct Tap {
-        int c0, c1, f;
-    };
-
 private:
     // A texture with its colours multiplied by alpha, so bilinear filtering needs no weighting.
     struct Premultiplied {
@@ -79,11 +75,11 @@ private:
     // Where this frame differs from the last one drawn; the whole frame when they are not alike.
     PixelBox Damage() const;
     void Rasterise(const PixelBox& area);
-    void DrawBatchIn(const Recorded& batch, const PixelBox& clip, std::vector<Tap>& scratch);
+    void DrawBatchIn(const Recorded& batch, const PixelBox& clip, std::vector<RasterTap>& scratch);
     void DrawTriangle(const Recorded& batch, const PixelBox& clip, const RenderVertex& a,
                       const RenderVertex& b, const RenderVertex& c);
     // Most sprites, images and texts are unrotated rectangles: drawn without edge tests.
-    bool DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip, std::vector<Tap>& scratch);
+    bool DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip, std::vector<RasterTap>& scratch);
 
     Bitmap frame_;
     Frame frames_[2];
@@ -93,7 +89,7 @@ private:
     PixelBox damage_;
     std::unordered_map<const Bitmap*, Premultiplied> premultiplied_;
     std::unique_ptr<WorkerPool> pool_;
-    std::vector<std::vector<Tap>> scratch_;  // one per band
+    std::vector<std::vector<RasterTap>> scratch_;  // one per band
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "game/commands/HideOrShowParticleSystem.h"
 #include "game/commands/JumpByLanguage.h"
 #include "game/commands/PanelCommands.h"
+#include "game/commands/PlayAnimatorAndWait.h"
 #include "game/commands/SetActives.h"
 #include "game/commands/SoundCommands.h"
 #include "game/commands/SpriteCommands.h"
@@ -34,6 +35,7 @@ void RegisterCommandTypes() {
     engine::TypeRegistry::Register<ButtonClickedCustom>("ButtonClickedCustom");
     engine::TypeRegistry::Register<ZZV_Clickable2D>("ZZV_Clickable2D");
     engine::TypeRegistry::Register<Draggable2DCustom>("Draggable2DCustom");
+    engine::TypeRegistry::Register<PlayAnimatorAndWait>("PlayAnimatorAndWait");
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "game/core/GameFacade.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/flow/FlowSettings.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -24,8 +23,6 @@
 #include "game/presentation/ClickAnim.h"
 
 namespace {
-
-constexpr std::string_view kVolume = "_Volume";
 
 // Pushed and popped once each, in this order, so the stack locates every panel while it is active.
 constexpr UIPanelType kRegistrationPass[] = {
@@ -111,12 +108,6 @@ GameFacade* GameFacade::Instance() {
 void GameFacade::Awake() {
     // Before any Start of the scene: the frame rate is the first thing the game settles.
     engine::Application::set_targetFrameRate(60);
-    // The runtime's play-sound command and click sounds play at the game's effect volume, the data
-    // flowchart's "Volume" (which the menu writes), as every other sound effect of the game does.
-    engine::Ref<GameFacade> self(this);
-    engine::FlowSettings::Current().SetEffectVolumeProvider([self] {
-        return self && self->DataFlowchart ? self->DataFlowchart->GetFloatVariable("Volume") : 1.0f;
-    });
 }
 
 void GameFacade::Start() {
@@ -150,7 +141,8 @@ void GameFacade::Update() {
 }
 
 void GameFacade::InitDataPlot() {
-    if (!engine::Prefs::HasKey(kVolume)) engine::Prefs::SetFloat(kVolume, 1.0f);
+    if (!engine::Prefs::HasKey(TagTool::Prefs_Volume)) engine::Prefs::SetFloat(TagTool::Prefs_Volume, 1.0f);
+    SetMenuVolume(MenuVolume(), /*save=*/false);
     SetDataFlowchartTestFlag(IsTest);
     BindCameraStops();
 }

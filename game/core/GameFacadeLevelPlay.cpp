@@ -85,10 +85,8 @@ void PlayClip(const GameFacade& facade, std::string_view path) {
 }  // namespace
 
 void GameFacade::PlaySoundEffect(const std::shared_ptr<engine::AudioClip>& clip) const {
-    if (!clip) return;
-    float volume = 1;
-    if (DataFlowchart) volume = DataFlowchart->GetFloatVariable("Volume");
-    engine::MusicManager::Current().PlaySound(clip, volume);
+    // At full level: the menu volume reaches it, as every sound, through the master volume.
+    if (clip) engine::MusicManager::Current().PlaySound(clip, 1);
 }
 
 std::shared_ptr<Level> GameFacade::GetCurrLevel() const {

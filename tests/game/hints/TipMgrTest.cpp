@@ -44,11 +44,15 @@ TEST(TipMgr, ASecondStartReadsTheSavedUnlocks) {
         h.Save("AnswerTip.json",
                R"([{"Id":9,"Level":1,"TipImg":"d1_answer_1","AtlasPath":"HintAtlas","UnLock":true}])");
     });
-    ASSERT_EQ(w.tips->TextTips().size(), 1u);
+    // The saved records win over the shipped ones; the shipped hints a save lacks are added, locked.
+    ASSERT_EQ(w.tips->TextTips().size(), 3u);
     EXPECT_TRUE(w.tips->TextTips()[0]->UnLock);
-    ASSERT_EQ(w.tips->AnwserTips().size(), 1u) << "the saved copy wins over the shipped table";
-    EXPECT_EQ(w.tips->FindTipById(9), w.tips->AnwserTips()[0]);
-    EXPECT_EQ(w.tips->FindTipById(1), nullptr);
+    EXPECT_FALSE(w.tips->TextTips()[1]->UnLock);
+    ASSERT_EQ(w.tips->AnwserTips().size(), 8u);
+    ASSERT_NE(w.tips->FindTipById(9), nullptr);
+    EXPECT_TRUE(w.tips->FindTipById(9)->UnLock);
+    ASSERT_NE(w.tips->FindTipById(1), nullptr);
+    EXPECT_FALSE(w.tips->FindTipById(1)->UnLock);
 }
 
 TEST(TipMgr, ABrokenAnswerFileLeavesTheTextHintsAndIsKeptAside) {
@@ -56,7 +60,7 @@ TEST(TipMgr, ABrokenAnswerFileLeavesTheTextHintsAndIsKeptAside) {
         h.Save("TextTip.json", R"([{"Id":1,"Level":1,"UnLock":true},{"Id":2,"Level":2,"UnLock":false}])");
         h.Save("AnswerTip.json", "[{\"Id\":1,");
     });
-    ASSERT_EQ(w.tips->TextTips().size(), 2u);
+    ASSERT_EQ(w.tips->TextTips().size(), 3u);
     EXPECT_TRUE(w.tips->TextTips()[0]->UnLock);
     EXPECT_EQ(w.tips->AnwserTips().size(), 7u) << "the answers start again from the shipped table";
     EXPECT_TRUE(std::filesystem::exists(w.world.dataDir() / "AnswerTip.json.corrupt"));
@@ -126,9 +130,10 @@ TEST(TipMgr, TheCheckAnswerWalkStopsAtTheFirstLockedPicture) {
 }
 
 TEST(TipMgr, ADayWithoutHintsChangesNothing) {
+    // Saved tables that give day 1's hints to another day (the saved values win), so day 1 has none.
     HintsWorld w([](HintsWorld& h) {
-        h.Save("TextTip.json", R"([{"Id":2,"Level":2,"UnLock":false}])");
-        h.Save("AnswerTip.json", "[]");
+        h.Save("TextTip.json", R"([{"Id":1,"Level":9,"UnLock":false}])");
+        h.Save("AnswerTip.json", R"([{"Id":1,"Level":9},{"Id":2,"Level":9}])");
     });
     w.Play(1);
     w.tips->OnClickTipBtn(false);
