@@ -5,6 +5,8 @@
 
 #include "engine/core/Core.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/flow/MusicManager.h"
+#include "game/core/GameFacade.h"
 
 namespace game {
 
@@ -24,6 +26,17 @@ std::string ObjectPath(const engine::GameObject* object) {
         path += (*it)->name();
     }
     return path;
+}
+
+void PlayMiniGameSound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!clip) return;
+    if (engine::GameObject::Find("UICanvas")) {
+        if (GameFacade* facade = GameFacade::Instance()) {
+            facade->PlaySoundEffect(clip);
+            return;
+        }
+    }
+    engine::MusicManager::Current().PlaySound(clip, 1);
 }
 
 bool StartMiniGameBlock(const engine::GameObject* owner, engine::Flowchart* flowchart,

@@ -2,9 +2,11 @@
 // ("Day4/SlotMachine"), so a log line says which piece of which level to fix.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class Flowchart;
 }  // namespace engine
@@ -21,6 +23,10 @@ std::string ObjectPath(const engine::GameObject* object);
 
 // Starts `blockName` of `flowchart` for the mini-game on `owner`. A missing flowchart or block is
 // logged with the owner's path and the block's name and starts nothing; false then.
+// A one-shot of a mini-game's sound at the game's effect volume (or at full volume where there is
+// no game, as in a bare test scene). Nothing without a clip.
+void PlayMiniGameSound(const std::shared_ptr<engine::AudioClip>& clip);
+
 bool StartMiniGameBlock(const engine::GameObject* owner, engine::Flowchart* flowchart,
                         const std::string& blockName);
 

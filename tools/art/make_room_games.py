@@ -197,6 +197,17 @@ def train_atlas():
                                layer([0, 250, 800, 50], grad("#c9a06a", "#a87f4c"), "rect"),
                                layer([0, 262, 800, 6], "#6f5a44", "rect"),
                                layer([120, 40, 110, 44], "#ffffffdd", "capsule"), layer([520, 70, 140, 50], "#ffffffcc", "capsule")]}
+    # The harbour the train pulls in at, seen through the window once the ticket is read.
+    s["d6_harbour"] = {"size": [640, 300], "shape": "rect", "fill": grad("#9fd8f5", "#e9f6ff"), "outline": {"width": 0},
+                       "layers": [layer([0, 170, 640, 130], grad("#4f9fd6", "#2f74b5"), "rect"),
+                                  layer([40, 140, 220, 40], grad("#c9a06a", "#a87f4c"), "rect", outline=O3),
+                                  layer([430, 40, 50, 150], WHITE, "rect", outline=O3), layer([430, 80, 50, 24], CORAL[1], "rect"),
+                                  layer([430, 130, 50, 24], CORAL[1], "rect"),
+                                  layer([424, 14, 62, 30], "#ffe27a", "roundedRect", cornerRadius=6, outline=O3),
+                                  layer([280, 200, 110, 34], grad("#e0533f", "#b33a2a"), "roundedRect", cornerRadius=10, outline=O3),
+                                  layer([330, 140, 6, 62], INK, "rect"),
+                                  layer([336, 144, 44, 50], WHITE, "triangle", pointing="right", outline=O3),
+                                  layer([60, 30, 140, 50], "#ffffffdd", "capsule")]}
     s["d6_cow"] = sprite((110, 80), "rect", CLEAR, 0, INK, layers=[
         layer([10, 20, 80, 44], WHITE, "roundedRect", cornerRadius=18, outline=O3),
         layer([30, 28, 22, 16], INK, "ellipse"), layer([82, 10, 28, 30], WHITE, "roundedRect", cornerRadius=10, outline=O3),
