@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/flow/MusicManager.h"
 
 namespace game {
 
@@ -40,6 +42,15 @@ bool StartMiniGameBlock(const engine::GameObject* owner, engine::Flowchart* flow
         return false;
     }
     return flowchart->ExecuteBlock(blockName);
+}
+
+void PlayMiniGameSound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (clip) engine::MusicManager::Current().PlaySound(clip, 1);
+}
+
+void MoveAlongOwnAxes(engine::Transform* t, engine::Vec2 direction, float distance) {
+    if (!t) return;
+    t->Translate(t->rotation() * engine::Vec3{direction.x * distance, direction.y * distance, 0});
 }
 
 }  // namespace game

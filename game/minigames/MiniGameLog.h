@@ -2,11 +2,15 @@
 // ("Day4/SlotMachine"), so a log line says which piece of which level to fix.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class Flowchart;
+class Transform;
+struct Vec2;
 }  // namespace engine
 
 namespace game {
@@ -23,5 +27,13 @@ std::string ObjectPath(const engine::GameObject* object);
 // logged with the owner's path and the block's name and starts nothing; false then.
 bool StartMiniGameBlock(const engine::GameObject* owner, engine::Flowchart* flowchart,
                         const std::string& blockName);
+
+// A mini-game's sound, once, on the effects channel (the player's volume reaches it through the
+// master volume). Nothing without a clip.
+void PlayMiniGameSound(const std::shared_ptr<engine::AudioClip>& clip);
+
+// Moves `t` by `direction` × `distance` along its own axes (its rotation, not its scale): the way
+// the mini-games' shots and falling objects travel.
+void MoveAlongOwnAxes(engine::Transform* t, engine::Vec2 direction, float distance);
 
 }  // namespace game
