@@ -30,6 +30,7 @@
 #include "game/levels/Level_Panel.h"
 #include "game/presentation/ClickAnim.h"
 #include "game/presentation/PresentationTypes.h"
+#include "game/sdk/SdkTypes.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
     using engine::TypeRegistry;
     Zelvo::RegisterFrameworkTypes();
     RegisterPresentationTypes();
+    RegisterSdkTypes();
 
     RegisterUIPanelType();
     TypeRegistry::Register<UIPanelInfo>("UIPanelInfo");
