@@ -36,9 +36,8 @@ void ZVPluginSDKMgr::Init() {
     s.m_ZVPluginSDKJavaClass = bridge != nullptr && bridge->FindClass(Utils::ZVPluginSDKClassName) != nullptr;
     // A build without the plugin runs without ads, analytics and channels: said once, here.
     if (!s.m_ZVPluginSDKJavaClass)
-        engine::Debug::LogWarning(
-            engine::Str("ZVPluginSDKMgr: the plugin \"", Utils::ZVPluginSDKClassName,
-                        "\" is not installed; ads, analytics and store channels are off"));
+        engine::Debug::Log(engine::Str("ZVPluginSDKMgr: the plugin \"", Utils::ZVPluginSDKClassName,
+                                       "\" is not installed; ads, analytics and store channels are off"));
 }
 
 namespace {
