@@ -134,6 +134,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
                       "not a channel name (letters and digits)"));
     cli.add_option("--screenshot-dir", o.screenshotDir, "Folder for the screenshots a playthrough takes")
         ->type_name("DIR");
+    cli.add_flag("--check-redraw", o.checkRedraw,
+                 "With --play, draw every frame twice, redrawing only what changed and redrawing it all, "
+                 "and fail where the two differ");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     try {

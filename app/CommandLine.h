@@ -37,6 +37,7 @@ struct Options {
     std::string scene;       // the first scene; empty: "Scenes/Boot" (else "Scenes/Main", else "Scenes/Demo")
     std::string playScript;  // --play: a playthrough script to run
     std::string screenshotDir;  // where a playthrough's screenshots go
+    bool checkRedraw = false;   // --check-redraw: compare damage-only frames with whole ones
     std::string inspectFile;    // --inspect: print the flowcharts of this scene or prefab file
     std::string inspectHtml;    // --inspect-html: also write them to this HTML page
     std::string ads;      // --ads: how the desktop ads fill (fill, nofill, slow, fail-first); empty: fill

@@ -36,6 +36,10 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
                                     [&] { sceneRenderer.Render(window->renderer()); });
     // Without a sound device the game still runs; its sounds are only recorded.
     engine::Audio::UseSdlBackend();
+    // At most one frame a sixtieth of a second: vsync paces a GPU's presents, but the software
+    // presenter and a frame that changed nothing (not presented at all) would spin. The wait ends
+    // early when input arrives.
+    constexpr double kFrame = 1.0 / 60.0;
     double last = window->Now();
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window->PollEvents().quit) break;
@@ -44,6 +48,7 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
         engine.Tick(std::min(now - last, 0.1));
         last = now;
         if (engine.quitRequested()) break;
+        window->WaitForEvents(now + kFrame - window->Now());
     }
     engine.RemovePhaseHook(hook);
     return 0;

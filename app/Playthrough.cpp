@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -106,6 +107,46 @@ public:
             renderer_.Render(window_->renderer());
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
+        if (options_.checkRedraw) CheckRedraw();
+    }
+
+    // Draws the frame by damage alone and whole, and fails at the first pixel they disagree on.
+    void CheckRedraw() {
+        if (!redraw_) {
+            redraw_ = std::make_unique<RedrawCheck>();
+            redraw_->whole.SetRedrawEveryFrame(true);
+        }
+        RedrawCheck& check = *redraw_;
+        renderer_.Render(check.damaged);
+        renderer_.Render(check.whole);
+        ++check.frames;
+        const engine::PixelBox& damage = check.damaged.damage();
+        const engine::Bitmap& a = check.damaged.framebuffer();
+        const engine::Bitmap& b = check.whole.framebuffer();
+        if (damage.empty()) {
+            ++check.unchanged;
+        } else if (damage.x1 - damage.x0 < a.width() || damage.y1 - damage.y0 < a.height()) {
+            ++check.partial;
+        }
+        size_t bytes =
+            static_cast<size_t>(a.width()) * static_cast<size_t>(a.height()) * sizeof(engine::Pixel);
+        if (a.width() == b.width() && a.height() == b.height() && std::memcmp(a.data(), b.data(), bytes) == 0)
+            return;
+        for (int y = 0; y < std::max(a.height(), b.height()); ++y) {
+            for (int x = 0; x < std::max(a.width(), b.width()); ++x) {
+                if (a.Get(x, y) == b.Get(x, y)) continue;
+                throw StepFailure(Str("frame ", check.frames,
+                                      ": drawing only what changed differs from a whole "
+                                      "redraw at pixel (",
+                                      x, ", ", y, ") from the top-left"));
+            }
+        }
+    }
+
+    std::string RedrawSummary() const {
+        if (!redraw_) return {};
+        return Str(redraw_->frames, " frames drawn both ways, all alike: ", redraw_->unchanged,
+                   " changed nothing, ", redraw_->partial, " were partly redrawn");
     }
 
     void Frames(int count) {
@@ -164,12 +205,24 @@ public:
         Pointer(engine::PointerEvent::Kind::Up, b);
     }
 
-    void Hold(const JsonValue& fields) {
+    // With "screenshot", a picture is taken "screenshotAt" seconds into the hold (default halfway),
+    // for what only shows while the finger is down (a ring filling, a button held in).
+    void Hold(const JsonValue& fields, int index) {
         const JsonValue* at = fields.Find("at");
         if (!at) throw StepFailure("a hold needs \"at\"");
         Vec2 point = Point(*at, "hold");
+        const double seconds = Number(fields, "seconds", 1.0);
+        const JsonValue* shot = fields.Find("screenshot");
+        if (shot && !shot->isString()) throw StepFailure("a hold's \"screenshot\" is the picture's name");
+        const double shotAt = std::clamp(Number(fields, "screenshotAt", seconds / 2), 0.0, seconds);
         Pointer(engine::PointerEvent::Kind::Down, point);
-        Seconds(Number(fields, "seconds", 1.0));
+        if (shot) {
+            Seconds(shotAt);
+            Screenshot(shot->asString(), index);
+            if (seconds - shotAt >= kDelta / 2) Seconds(seconds - shotAt);
+        } else {
+            Seconds(seconds);
+        }
         Pointer(engine::PointerEvent::Kind::Up, point);
     }
 
@@ -436,6 +489,11 @@ private:
     engine::SoftwareRenderer offscreen_;
     std::vector<std::string> screenshots_;
     bool quit_ = false;
+    struct RedrawCheck {
+        engine::SoftwareRenderer damaged, whole;
+        int frames = 0, unchanged = 0, partial = 0;
+    };
+    std::unique_ptr<RedrawCheck> redraw_;
 };
 
 std::string StepKind(const JsonValue& step) {
@@ -524,7 +582,7 @@ static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, 
             } else if (kind == "drag") {
                 session.Drag(value);
             } else if (kind == "hold") {
-                session.Hold(value);
+                session.Hold(value, static_cast<int>(index + 1));
             } else if (kind == "back") {
                 engine::Input::QueueBack();
                 session.Frame();
@@ -552,6 +610,7 @@ static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, 
     }
     std::printf("playthrough %s: %zu steps passed\n", name.c_str(), list.size());
     for (const auto& shot : session.screenshots()) std::printf("  screenshot %s\n", shot.c_str());
+    if (sessionOptions.checkRedraw) std::printf("  redraw check: %s\n", session.RedrawSummary().c_str());
     return 0;
 }
 

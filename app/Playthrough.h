@@ -10,7 +10,8 @@
 //       { "drag": { "from": "Slot", "to": "Room/Lock", "offset": [0, -80], "holdFrames": 2 } },
 //            // offset: pixels added to "to"; holdFrames: frames the pointer rests at the end before
 //            // the release (default 2, so the drop target has seen the object arrive)
-//       { "hold": { "at": "UICanvas/Bt", "seconds": 1.2 } },
+//       { "hold": { "at": "UICanvas/Bt", "seconds": 1.2 } },   // "screenshot": "name" takes one
+//            // "screenshotAt" seconds into the hold (default halfway)
 //       { "back": true },
 //       { "wait": 0.5 }, { "waitFrames": 3 },
 //       { "expect": { "active": "UICanvas/Door" } },   // or "inactive"

@@ -107,12 +107,15 @@ void BM_RenderedFrameDuringDay2(benchmark::State& state) {
     }
     game.PlayDay2();
     engine::SoftwareRenderer renderer;
+    // A frame that changes everything: nothing is left from the frame before.
+    renderer.SetRedrawEveryFrame(true);
     engine::SceneRenderer scene;
     for (auto _ : state) {
         game.engine().Tick(kDelta);
         scene.Render(renderer);
     }
 }
-BENCHMARK(BM_RenderedFrameDuringDay2)->Unit(benchmark::kMillisecond);
+// CPU time counts every thread that draws.
+BENCHMARK(BM_RenderedFrameDuringDay2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

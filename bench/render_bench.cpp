@@ -1,5 +1,6 @@
 // One rendered frame at 750 x 1334 offscreen: 200 world sprites (64 x 64 pixels, scattered, some
-// rotated) under the main camera and 40 text labels on a canvas, drawn by the software renderer.
+// rotated) under the main camera and 40 text labels on a canvas, drawn by the software renderer:
+// redrawn whole on one thread and on the default threads, and left as it was (nothing changed).
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/Resources.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+// state.range(0): threads drawing the frame (0: the renderer's default); range(1): 1 redraws every
+// frame whole, 0 lets an unchanged frame draw nothing.
 void BM_RenderFrame200Sprites40Texts(benchmark::State& state) {
     engine::Debug::SetPrintLevel(engine::LogLevel::Error);
     engine::RegisterEngineTypes();
@@ -58,11 +61,20 @@ void BM_RenderFrame200Sprites40Texts(benchmark::State& state) {
     engine.Tick(1.0 / 60.0);
     engine::SceneRenderer sceneRenderer;
     engine::SoftwareRenderer target;
+    if (state.range(0) > 0) target.SetThreads(static_cast<int>(state.range(0)));
+    target.SetRedrawEveryFrame(state.range(1) != 0);
     for (auto _ : state) {
         sceneRenderer.Render(target);
         benchmark::DoNotOptimize(target.framebuffer().data());
     }
 }
-BENCHMARK(BM_RenderFrame200Sprites40Texts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame200Sprites40Texts)
+    ->ArgNames({"threads", "whole"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,13 +22,13 @@
 #include "game/core/panels/Top_Panel.h"
 #include "game/core/panels/XinShouJiaoCheng_Panel.h"
 #include "game/framework/ZVDialogManager.h"
-#include "game/hints/TiShi_Mall_Panel.h"
+#include "game/hints/HintTypes.h"
 #include "game/inventory/GetItem_Panel.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/inventory/ItemInventoryTab_Panel.h"
 #include "game/levels/LevelTypes.h"
 #include "game/levels/Level_Panel.h"
-#include "game/presentation/ClickAnim.h"
+#include "game/minigames/MiniGameTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/sdk/SdkTypes.h"
 
@@ -52,7 +52,7 @@ void RegisterGameTypes() {
     RegisterInventoryTypes();
     TypeRegistry::Register<ItemInventoryTab_Panel>("ItemInventoryTab_Panel");
     TypeRegistry::Register<CaiDan_Panel>("CaiDan_Panel");
-    TypeRegistry::Register<TiShi_Mall_Panel>("TiShi_Mall_Panel");
+    RegisterHintTypes();
     TypeRegistry::Register<AD_Panel>("AD_Panel");
     TypeRegistry::Register<Top_Panel>("Top_Panel");
     TypeRegistry::Register<Home_Panel>("Home_Panel");
@@ -65,10 +65,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Loading>("Loading");
     TypeRegistry::Register<PTextureMgr>("PTextureMgr");
     TypeRegistry::Register<UIDepth>("UIDepth");
-    TypeRegistry::Register<ClickAnim>("ClickAnim");
 
     RegisterCommandTypes();
     RegisterMotionCommandTypes();
+    RegisterMiniGameTypes();
 }
 
 }  // namespace game

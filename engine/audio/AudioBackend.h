@@ -21,7 +21,8 @@ struct AudioVoice {
     VoiceId id = 0;
     std::shared_ptr<const AudioClip> clip;
     std::string channel;
-    float volume = 1;  // 0..1, what the device hears (a muted source's voices have 0)
+    float level = 1;   // 0..1, what the player of the voice asked for (a muted source's voices have 0)
+    float volume = 1;  // 0..1, what the device hears: level × the audio system's master volume
     bool loop = false;
     double startTime = 0;  // engine time
 

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/audio/RecordingAudioBackend.h"
@@ -65,7 +66,8 @@ VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, std::string cha
     voice.id = nextVoice_++;
     voice.clip = std::move(clip);
     voice.channel = std::move(channel);
-    voice.volume = std::clamp(volume, 0.0f, 1.0f);
+    voice.level = std::clamp(volume, 0.0f, 1.0f);
+    voice.volume = voice.level * master_;
     voice.loop = loop;
     voice.startTime = now();
     const VoiceId id = voice.id;
@@ -96,9 +98,23 @@ void AudioSystem::SetVolume(VoiceId voice, float volume) {
         std::find_if(voices_.begin(), voices_.end(), [voice](const AudioVoice& v) { return v.id == voice; });
     if (it == voices_.end() || !it->SoundingAt(now())) return;
     volume = std::clamp(volume, 0.0f, 1.0f);
-    if (it->volume == volume) return;
-    it->volume = volume;
+    if (it->level == volume) return;
+    it->level = volume;
+    it->volume = volume * master_;
     backend_->SetVolume(*it, now());
+}
+
+void AudioSystem::set_masterVolume(float volume) {
+    volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    if (volume == master_) return;
+    master_ = volume;
+    DropEnded();
+    for (AudioVoice& voice : voices_) {
+        const float heard = voice.level * master_;
+        if (heard == voice.volume) continue;
+        voice.volume = heard;
+        backend_->SetVolume(voice, now());
+    }
 }
 
 void AudioSystem::StopChannel(std::string_view channel) {

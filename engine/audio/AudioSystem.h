@@ -35,12 +35,18 @@ public:
     // False, with a note in the log, when no sound device opens; the backend is unchanged then.
     bool UseSdl();
 
+    // The player's volume setting: every voice is heard at its own level times this (0..1), so
+    // one setting reaches the music, the effects and every scene's sources alike. A change
+    // re-levels what is sounding.
+    float masterVolume() const { return master_; }
+    void set_masterVolume(float volume);
+
     // Starts a voice at the current engine time; 0 (nothing played) without a clip. Volume is
-    // clamped to 0..1.
+    // clamped to 0..1 and heard at that times the master volume.
     VoiceId Play(std::shared_ptr<const AudioClip> clip, std::string channel, float volume, bool loop);
     // Each does nothing for a voice that already ended.
     void Stop(VoiceId voice);
-    void SetVolume(VoiceId voice, float volume);
+    void SetVolume(VoiceId voice, float volume);  // the voice's own level, as Play takes it
     void StopChannel(std::string_view channel);
     void StopAll();
 
@@ -58,6 +64,7 @@ private:
     RecordingAudioBackend* recording_ = nullptr;
     std::vector<AudioVoice> voices_;
     VoiceId nextVoice_ = 1;
+    float master_ = 1;
 };
 
 }  // namespace engine

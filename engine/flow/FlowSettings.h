@@ -14,8 +14,9 @@ public:
     // The current engine's settings.
     static FlowSettings& Current();
 
-    // The volume of sound effects that do not set their own; the game installs a provider that
-    // reads its settings. Without one (or when it throws) the volume is 1.
+    // The level of sound effects that do not set their own. Without a provider (or when it
+    // throws) it is 1; the player's volume setting is not for here, the audio system's master
+    // volume carries it to every sound.
     void SetEffectVolumeProvider(std::function<float()> provider) { effectVolume_ = std::move(provider); }
     float EffectVolume() const;
 

@@ -105,7 +105,8 @@ void Flowchart::OnDisable() {
 void Flowchart::Reflect(TypeBuilder<Flowchart>& t) {
     t.Base<Behaviour>()
         .Field("description", &Flowchart::description)
-        .Field("variables", &Flowchart::variables_);
+        .Field("variables", &Flowchart::variables_)
+        .Method("ExecuteBlock", &Flowchart::ExecuteBlockByName);
     AddBlocksField(t);
 }
 

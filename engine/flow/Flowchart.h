@@ -111,6 +111,8 @@ protected:
 
 private:
     void ReportMissing(std::string_view key, VariableType type) const;
+    // The by-name form, so a widget's event binding in a scene file can start a block.
+    void ExecuteBlockByName(std::string name) { ExecuteBlock(name); }
     VariableSet variables_;
 };
 

@@ -2,7 +2,9 @@
 // one (nlohmann writes 1.0f as "1.0"), so the file stays readable with no type tags.
 #include "engine/platform/PrefsStore.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -65,24 +67,55 @@ std::string PrefsStore::Serialize() const {
 }
 
 void PrefsStore::Write() {
+    if (!keepOff_.empty()) {
+        if (!unsaved_) Debug::LogError(Str("prefs: not saved over ", file_.string(), ": ", keepOff_));
+        unsaved_ = true;
+        return;
+    }
     std::string error;
     unsaved_ = !WriteFileAtomically(file_, Serialize(), &error);
     if (unsaved_) Debug::LogError(Str("prefs: ", error, " (the change is kept in memory)"));
 }
 
 void PrefsStore::Load() {
+    if (RemoveStaleTemporary(file_)) {
+        Debug::Log(Str("prefs: removed the temporary file an interrupted save left beside ", file_.string()));
+    }
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;  // first run
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        Debug::LogWarning(Str("prefs: cannot read ", file_.string(), "; starting with no prefs"));
+    const std::filesystem::file_status status = std::filesystem::status(file_, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;  // first run
+    std::string reason;
+    std::string text;
+    if (ec) {
+        reason = ec.message();
+    } else if (std::filesystem::is_directory(status)) {
+        reason = "a folder is in its place";
+    } else {
+        std::ifstream in(file_, std::ios::binary);
+        std::stringstream contents;
+        if (in) contents << in.rdbuf();
+        if (!in) reason = std::strerror(errno);
+        text = contents.str();
+    }
+    if (!reason.empty()) {
+        // The player's settings may be in there: play on the defaults, and leave the file alone.
+        keepOff_ = "it could not be opened when the game started (" + reason + ")";
+        Debug::LogError(Str("prefs: cannot open ", file_.string(), " (", reason,
+                            "); playing with default settings, and nothing is saved over it in this run"));
         return;
     }
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) {
-        Debug::LogWarning(Str("prefs: ", file_.string(), " is not a JSON object; starting with no prefs"));
+        std::filesystem::path aside;
+        std::string error;
+        if (MoveAsideAsCorrupt(file_, &aside, &error)) {
+            Debug::LogWarning(Str("prefs: ", file_.string(), " is not a JSON object; kept as ",
+                                  aside.string(), " and starting with no prefs"));
+        } else {
+            keepOff_ = "its damaged copy could not be moved aside (" + error + ")";
+            Debug::LogError(Str("prefs: ", file_.string(), " is not a JSON object and ", keepOff_,
+                                "; starting with no prefs and saving none over it"));
+        }
         return;
     }
     for (const auto& [key, value] : root.items()) {

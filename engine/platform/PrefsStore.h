@@ -1,6 +1,9 @@
 // engine::PrefsStore: the typed key-value store behind engine::Prefs, kept in one JSON file. Every
-// change is written through to the file at once (atomically), so a kill loses nothing that was set;
-// a missing file is a first run, a corrupt one is logged and the store starts empty.
+// change is written through to the file at once (atomically), so a kill loses nothing that was set,
+// and the temporary file a kill can leave is removed at the next start. A missing file is a first
+// run; a damaged one is kept aside as "prefs.json.corrupt" (numbered after the first) and the store
+// starts empty; one that exists but cannot be opened is left alone: the defaults play and nothing
+// is written over it in that run.
 #pragma once
 
 #include <filesystem>
@@ -39,6 +42,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool unsaved_ = false;  // the last write failed
+    std::string keepOff_;   // why the file must not be written over this run (empty: it may)
 };
 
 }  // namespace engine

@@ -79,6 +79,10 @@ public:
     void Draw(const DrawBatch& batch) override;
     void EndFrame() override;
     bool ReadPixels(Bitmap* out) override;
+    // False when the last frame equalled the one before, so nothing was drawn or presented.
+    bool presentedLastFrame() const;
+    // The window must show the next frame even if it changes nothing (it was uncovered or resized).
+    void Invalidate();
     // What the window itself shows of the last frame (letterboxed, at the window's pixel size).
     bool ReadWindowPixels(Bitmap* out);
 

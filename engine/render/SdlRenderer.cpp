@@ -11,6 +11,8 @@ struct SdlRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool presented = false;
+    bool stale = false;  // the window lost what it showed (uncovered, resized): present again
     SoftwareRenderer frame;
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
@@ -37,7 +39,9 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
 }
 
 void SdlRenderer::EndFrame() {
+    impl_->frame.EndFrame();
     const Bitmap& pixels = impl_->frame.framebuffer();
+    bool fresh = false;
     if (!impl_->texture || impl_->width != pixels.width() || impl_->height != pixels.height()) {
         if (impl_->texture) SDL_DestroyTexture(impl_->texture);
         impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32,
@@ -49,12 +53,34 @@ void SdlRenderer::EndFrame() {
             Debug::LogError(Str("window: cannot make the frame texture: ", SDL_GetError()));
             return;
         }
+        fresh = true;
     }
-    SDL_UpdateTexture(impl_->texture, nullptr, pixels.data(), pixels.width() * 4);
+    // A frame that changed nothing is not uploaded or presented: the window keeps showing it.
+    const PixelBox& damage = impl_->frame.damage();
+    impl_->presented = fresh || impl_->stale || !damage.empty();
+    impl_->stale = false;
+    if (!impl_->presented) return;
+    if (fresh) {
+        SDL_UpdateTexture(impl_->texture, nullptr, pixels.data(), pixels.width() * 4);
+    } else {
+        // Only the rows and columns that were drawn again; the framebuffer's rows run top-down.
+        int top = pixels.height() - damage.y1;
+        SDL_Rect rect{damage.x0, top, damage.x1 - damage.x0, damage.y1 - damage.y0};
+        const Pixel* first = pixels.data() + static_cast<ptrdiff_t>(top) * pixels.width() + damage.x0;
+        SDL_UpdateTexture(impl_->texture, &rect, first, pixels.width() * 4);
+    }
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
     SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
     SDL_RenderPresent(impl_->renderer);
+}
+
+void SdlRenderer::Invalidate() {
+    impl_->stale = true;
+}
+
+bool SdlRenderer::presentedLastFrame() const {
+    return impl_->presented;
 }
 
 bool SdlRenderer::ReadPixels(Bitmap* out) {

@@ -7,11 +7,21 @@
 // left edge, which makes adjacent triangles partition the pixels exactly. Textures are sampled
 // bilinearly from a premultiplied copy (kept while the texture lives), so transparent texels never
 // bleed their colour into edges.
+//
+// A band or a damaged rectangle only narrows which pixels are written: every value is still
+// stepped from the start of the triangle's or the quad's own row and column, so a pixel comes out
+// the same whichever band draws it.
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "engine/core/WorkerPool.h"
+#include "engine/render/RasterRows.h"
 
 namespace engine {
 namespace {
@@ -39,16 +49,56 @@ inline std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : v + 0.5f);
 }
 
+PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Every pixel the vertices can reach, a pixel wider all round than their bounds.
+PixelBox BoundsOf(const std::vector<RenderVertex>& vertices, int width, int height) {
+    PixelBox whole{0, 0, width, height};
+    if (vertices.empty()) return {};
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const RenderVertex& v : vertices) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return whole;
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    auto clampTo = [](float v, int hi) {
+        return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(hi) + 1));
+    };
+    return Intersect(whole, {clampTo(std::floor(x0), width) - 1, clampTo(std::floor(y0), height) - 1,
+                             clampTo(std::ceil(x1), width) + 2, clampTo(std::ceil(y1), height) + 2});
+}
+
 }  // namespace
+
+SoftwareRenderer::SoftwareRenderer() {
+    SetThreads(WorkerPool::DefaultThreads());
+}
+
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::SetThreads(int threads) {
+    threads = std::max(1, threads);
+    if (pool_ && pool_->threads() == threads) return;
+    pool_ = std::make_unique<WorkerPool>(threads);
+}
 
 void SoftwareRenderer::BeginFrame(int width, int height, Color clear) {
     ResetCounts();
-    Pixel fill = Pixel::FromColor({clear.r, clear.g, clear.b, 1});
-    if (frame_.width() != width || frame_.height() != height) {
-        frame_ = Bitmap(width, height, fill);
-    } else {
-        frame_.Fill(fill);
-    }
+    Frame& frame = frames_[current_];
+    frame.width = width;
+    frame.height = height;
+    frame.clear = clear;
+    frame.count = 0;
     if (premultiplied_.size() > 512) {
         std::erase_if(premultiplied_, [](const auto& entry) { return entry.second.source.expired(); });
     }
@@ -79,27 +129,95 @@ const SoftwareRenderer::Premultiplied* SoftwareRenderer::PremultipliedOf(
 }
 
 void SoftwareRenderer::Draw(const DrawBatch& batch) {
-    const Premultiplied* texture = nullptr;
-    int tw = 0, th = 0;
-    if (batch.texture) {
-        tw = batch.texture->width();
-        th = batch.texture->height();
-        if (tw == 0 || th == 0) return;
-        texture = PremultipliedOf(batch.texture);
+    if (batch.texture && (batch.texture->width() == 0 || batch.texture->height() == 0)) return;
+    CountBatch(batch);
+    Frame& frame = frames_[current_];
+    if (frame.count == frame.batches.size()) frame.batches.emplace_back();
+    Recorded& r = frame.batches[frame.count++];
+    r.texture = batch.texture;
+    r.texels = batch.texture ? PremultipliedOf(batch.texture) : nullptr;
+    r.tw = batch.texture ? batch.texture->width() : 0;
+    r.th = batch.texture ? batch.texture->height() : 0;
+    r.effect = batch.effect;
+    r.vertices.assign(batch.vertices.begin(), batch.vertices.end());
+    r.indices.assign(batch.indices.begin(), batch.indices.end());
+    r.box = BoundsOf(r.vertices, frame.width, frame.height);
+}
+
+PixelBox SoftwareRenderer::Damage() const {
+    const Frame& now = frames_[current_];
+    const Frame& last = frames_[1 - current_];
+    PixelBox whole{0, 0, now.width, now.height};
+    if (redrawEveryFrame_ || !drawn_ || now.width != last.width || now.height != last.height ||
+        !(now.clear == last.clear) || now.count != last.count)
+        return whole;
+    PixelBox damage;
+    for (size_t i = 0; i < now.count; ++i) {
+        const Recorded& a = now.batches[i];
+        const Recorded& b = last.batches[i];
+        bool same =
+            a.texture == b.texture && a.effect == b.effect && a.indices == b.indices &&
+            a.vertices.size() == b.vertices.size() &&
+            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RenderVertex)) == 0;
+        if (!same) damage = Union(damage, Union(a.box, b.box));
     }
-    if (DrawAxisAlignedQuad(texture, tw, th, batch.effect == DrawEffect::Grey, batch)) {
-        CountBatch(batch);
-        return;
+    return damage;
+}
+
+void SoftwareRenderer::EndFrame() {
+    Frame& now = frames_[current_];
+    if (frame_.width() != now.width || frame_.height() != now.height) {
+        frame_ = Bitmap(now.width, now.height);
+        drawn_ = false;
     }
+    damage_ = Damage();
+    if (!damage_.empty()) Rasterise(damage_);
+    drawn_ = true;
+    current_ = 1 - current_;
+    // What the frame before last drew is no longer compared against: let its textures go.
+    for (Recorded& r : frames_[current_].batches) r.texture.reset();
+}
+
+void SoftwareRenderer::Rasterise(const PixelBox& area) {
+    const Frame& frame = frames_[current_];
+    const int rows = area.y1 - area.y0;
+    // A few bands per thread, so one busy band does not hold the others up; never very thin ones,
+    // since every band walks every batch.
+    constexpr int kMinRows = 24;
+    int bands = std::clamp(rows / kMinRows, 1, pool_->threads() * 3);
+    if (pool_->threads() == 1) bands = 1;
+    if (scratch_.size() < static_cast<size_t>(bands)) scratch_.resize(static_cast<size_t>(bands));
+    Pixel fill = Pixel::FromColor({frame.clear.r, frame.clear.g, frame.clear.b, 1});
+    pool_->Run(bands, [&](int band) {
+        PixelBox clip = area;
+        clip.y0 = area.y0 + rows * band / bands;
+        clip.y1 = area.y0 + rows * (band + 1) / bands;
+        const int width = frame_.width(), height = frame_.height();
+        Pixel* pixels = frame_.data();
+        for (int y = clip.y0; y < clip.y1; ++y) {
+            Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
+            std::fill(row + clip.x0, row + clip.x1, fill);
+        }
+        auto& scratch = scratch_[static_cast<size_t>(band)];
+        for (size_t i = 0; i < frame.count; ++i) {
+            const Recorded& batch = frame.batches[i];
+            PixelBox within = Intersect(clip, batch.box);
+            if (!within.empty()) DrawBatchIn(batch, within, scratch);
+        }
+    });
+}
+
+void SoftwareRenderer::DrawBatchIn(const Recorded& batch, const PixelBox& clip,
+                                   std::vector<RasterTap>& scratch) {
+    if (DrawAxisAlignedQuad(batch, clip, scratch)) return;
     const auto& v = batch.vertices;
     int n = static_cast<int>(v.size());
     for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
         int a = batch.indices[i], b = batch.indices[i + 1], c = batch.indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        DrawTriangle(texture, tw, th, batch.effect == DrawEffect::Grey, v[static_cast<size_t>(a)],
-                     v[static_cast<size_t>(b)], v[static_cast<size_t>(c)]);
+        DrawTriangle(batch, clip, v[static_cast<size_t>(a)], v[static_cast<size_t>(b)],
+                     v[static_cast<size_t>(c)]);
     }
-    CountBatch(batch);
 }
 
 namespace {
@@ -136,8 +254,12 @@ inline bool SampleTinted(const Pixel* texels, int tw, int th, float u, float v, 
     return out->a >= 0.5f;
 }
 
+inline float GreyOf(const Source& s) {
+    return s.r * 0.299f + s.g * 0.587f + s.b * 0.114f;
+}
+
 inline void BlendOver(Pixel& dst, Source s, bool grey) {
-    if (grey) s.r = s.g = s.b = s.r * 0.299f + s.g * 0.587f + s.b * 0.114f;
+    if (grey) s.r = s.g = s.b = GreyOf(s);
     float keep = 1.0f - std::min(s.a, 255.0f) * (1.0f / 255.0f);
     dst.r = ToByte(s.r + dst.r * keep);
     dst.g = ToByte(s.g + dst.g * keep);
@@ -145,10 +267,36 @@ inline void BlendOver(Pixel& dst, Source s, bool grey) {
     dst.a = 255;
 }
 
+// A tint's effect on every texel value, worked out once a quad: the products SampleTinted and
+// BlendOver would form for each 0..255 input, to the same bits.
+struct TintTables {
+    std::array<float, 256> r, g, b, a, keep;
+    std::array<bool, 256> shows;
+    explicit TintTables(const Color& tint) {
+        for (int q = 0; q < 256; ++q) {
+            float f = static_cast<float>(q);
+            a[q] = f * tint.a;
+            r[q] = f * tint.r * tint.a;
+            g[q] = f * tint.g * tint.a;
+            b[q] = f * tint.b * tint.a;
+            keep[q] = 1.0f - std::min(a[q], 255.0f) * (1.0f / 255.0f);
+            shows[q] = q != 0 && a[q] >= 0.5f;
+        }
+    }
+};
+
+using Tap = RasterTap;
+
+inline Tap TapAt(float u, int size) {
+    float fu = std::floor(u);
+    int c0 = static_cast<int>(fu);
+    return {std::clamp(c0, 0, size - 1), std::clamp(c0 + 1, 0, size - 1), static_cast<int>((u - fu) * 256)};
+}
+
 }  // namespace
 
-bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw, int th, bool grey,
-                                           const DrawBatch& batch) {
+bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip,
+                                           std::vector<RasterTap>& scratch) {
     const auto& v = batch.vertices;
     static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
     if (v.size() != 4 || batch.indices.size() != 6 ||
@@ -198,16 +346,22 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
     int py0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f))),
         py1 = std::min(height, static_cast<int>(std::ceil(y1 - 0.5f)));
     if (px0 >= px1 || py0 >= py1) return true;
+    // Of those, the ones this call writes; values still count from px0 and py0.
+    const int cx0 = std::max(px0, clip.x0), cx1 = std::min(px1, clip.x1);
+    const int cy0 = std::max(py0, clip.y0), cy1 = std::min(py1, clip.y1);
+    if (cx0 >= cx1 || cy0 >= cy1) return true;
 
+    const Pixel* texels = batch.texels ? batch.texels->pixels.data() : nullptr;
+    const int tw = batch.tw, th = batch.th;
+    const bool grey = batch.effect == DrawEffect::Grey;
     Color tint = v[0].color;
     float w = static_cast<float>(tw), h = static_cast<float>(th);
     // Texel x as a function of pixel x (centres), texel y of pixel y.
-    float du = texture ? (uHigh - uLow) * w / (x1 - x0) : 0;
-    float u0 = texture ? uLow * w - 0.5f + du * (static_cast<float>(px0) + 0.5f - x0) : 0;
-    float dv = texture ? -(vHigh - vLow) * h / (y1 - y0) : 0;
-    float v0 = texture ? (1 - vLow) * h - 0.5f + dv * (static_cast<float>(py0) + 0.5f - y0) : 0;
+    float du = texels ? (uHigh - uLow) * w / (x1 - x0) : 0;
+    float u0 = texels ? uLow * w - 0.5f + du * (static_cast<float>(px0) + 0.5f - x0) : 0;
+    float dv = texels ? -(vHigh - vLow) * h / (y1 - y0) : 0;
+    float v0 = texels ? (1 - vLow) * h - 0.5f + dv * (static_cast<float>(py0) + 0.5f - y0) : 0;
     Pixel* pixels = frame_.data();
-    const Pixel* texels = texture ? texture->pixels.data() : nullptr;
     Source flat{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a,
                 255.0f * tint.a};
     if (!texels && flat.a < 0.5f) return true;
@@ -216,83 +370,101 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Premultiplied* texture, int tw,
         // One texel per pixel, untinted (sprites at their native size, text): the nearest texel is
         // the one under the pixel centre, blended in integers.
         int tx0 = static_cast<int>(std::floor(u0 + 0.5f)), ty0 = static_cast<int>(std::floor(v0 + 0.5f));
-        for (int y = py0; y < py1; ++y) {
+        // Columns whose texel lies inside the texture go to the row loop as one run; the few
+        // past its edges repeat the edge texel.
+        const int inner0 = std::clamp(px0 - tx0, cx0, cx1), inner1 = std::clamp(px0 - tx0 + tw, inner0, cx1);
+        const RasterRows& rowLoops = RasterRows::Best();
+        for (int y = cy0; y < cy1; ++y) {
             int ty = std::clamp(ty0 - (y - py0), 0, th - 1);
             Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
             const Pixel* texRow = texels + static_cast<ptrdiff_t>(ty) * tw;
-            for (int x = px0; x < px1; ++x) {
-                int tx = std::clamp(tx0 + (x - px0), 0, tw - 1);
-                const Pixel& t = texRow[tx];
-                if (t.a == 0) continue;
-                Pixel& d = row[x];
-                unsigned keep = 255u - t.a;
-                d.r = static_cast<std::uint8_t>(t.r + (d.r * keep + 127) / 255);
-                d.g = static_cast<std::uint8_t>(t.g + (d.g * keep + 127) / 255);
-                d.b = static_cast<std::uint8_t>(t.b + (d.b * keep + 127) / 255);
-                d.a = 255;
-            }
+            auto one = [&](int x) {
+                rowLoops.native(row + x, texRow + std::clamp(tx0 + (x - px0), 0, tw - 1), 1);
+            };
+            for (int x = cx0; x < inner0; ++x) one(x);
+            rowLoops.native(row + inner0, texRow + tx0 + (inner0 - px0), inner1 - inner0);
+            for (int x = inner1; x < cx1; ++x) one(x);
         }
         return true;
     }
-    if (texels && !grey && tint == Color{1, 1, 1, 1}) {
-        // Scaled but untinted (stretched backgrounds, scaled sprites): bilinear in integers, with
-        // the column taps worked out once for the whole quad instead of once per pixel.
-        columns_.resize(static_cast<size_t>(px1 - px0));
-        for (int x = px0; x < px1; ++x) {
-            float u = u0 + du * static_cast<float>(x - px0);
-            float fu = std::floor(u);
-            int c0 = static_cast<int>(fu);
-            columns_[static_cast<size_t>(x - px0)] = {
-                std::clamp(c0, 0, tw - 1), std::clamp(c0 + 1, 0, tw - 1), static_cast<int>((u - fu) * 256)};
+    if (texels) {
+        // Column taps, worked out once for the whole quad instead of once per pixel. The general
+        // path has always stepped its texel x by adding du pixel after pixel, so it keeps that
+        // (to the same bits); the untinted one has worked each column out on its own.
+        const bool plain = !grey && tint == Color{1, 1, 1, 1};
+        const size_t columns = static_cast<size_t>(cx1 - px0);
+        scratch.resize(columns);
+        Tap* taps = scratch.data();
+        float tu = u0;
+        for (int x = px0; x < cx1; ++x, tu += du) {
+            float u = plain ? u0 + du * static_cast<float>(x - px0) : tu;
+            taps[x - px0] = TapAt(u, tw);
         }
-        for (int y = py0; y < py1; ++y) {
+        if (plain) {
+            // Scaled but untinted (stretched backgrounds, scaled sprites): bilinear in integers.
+            const RasterRows& rowLoops = RasterRows::Best();
+            for (int y = cy0; y < cy1; ++y) {
+                Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
+                Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
+                rowLoops.bilinear(row + cx0, taps + (cx0 - px0),
+                                  texels + static_cast<ptrdiff_t>(rows.c0) * tw,
+                                  texels + static_cast<ptrdiff_t>(rows.c1) * tw, rows.f, cx1 - cx0);
+            }
+            return true;
+        }
+        // Tinted or grey: the filtering stays in integers and the tint comes from tables, so what
+        // is left a pixel is one multiply-add and a rounding per channel.
+        const TintTables tables(tint);
+        for (int y = cy0; y < cy1; ++y) {
             Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
-            float tv = v0 + dv * static_cast<float>(y - py0);
-            float fv = std::floor(tv);
-            int r0 = static_cast<int>(fv);
-            int fy = static_cast<int>((tv - fv) * 256);
-            const Pixel* top = texels + static_cast<ptrdiff_t>(std::clamp(r0, 0, th - 1)) * tw;
-            const Pixel* bottom = texels + static_cast<ptrdiff_t>(std::clamp(r0 + 1, 0, th - 1)) * tw;
-            for (int x = px0; x < px1; ++x) {
-                const auto& [c0, c1, fx] = columns_[static_cast<size_t>(x - px0)];
+            Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
+            const int fy = rows.f;
+            const Pixel* top = texels + static_cast<ptrdiff_t>(rows.c0) * tw;
+            const Pixel* bottom = texels + static_cast<ptrdiff_t>(rows.c1) * tw;
+            for (int x = cx0; x < cx1; ++x) {
+                const auto& [c0, c1, fx] = taps[x - px0];
                 const Pixel &q00 = top[c0], &q10 = top[c1], &q01 = bottom[c0], &q11 = bottom[c1];
                 int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
                     w11 = fx * fy;
-                int a = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
-                if (a == 0) continue;
-                int r = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
-                int g = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
-                int b = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
+                int qa = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
+                if (!tables.shows[static_cast<size_t>(qa)]) continue;
+                int qr = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
+                int qg = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
+                int qb = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
+                Source s{tables.r[static_cast<size_t>(qr)], tables.g[static_cast<size_t>(qg)],
+                         tables.b[static_cast<size_t>(qb)], 0};
+                if (grey) s.r = s.g = s.b = GreyOf(s);
+                const float keep = tables.keep[static_cast<size_t>(qa)];
                 Pixel& d = row[x];
-                if (a == 255) {  // opaque: nothing of the pixel below shows through
-                    d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                         static_cast<std::uint8_t>(b), 255};
-                    continue;
-                }
-                unsigned keep = 255u - static_cast<unsigned>(a);
-                d.r = static_cast<std::uint8_t>(std::min(255u, r + (d.r * keep + 127) / 255));
-                d.g = static_cast<std::uint8_t>(std::min(255u, g + (d.g * keep + 127) / 255));
-                d.b = static_cast<std::uint8_t>(std::min(255u, b + (d.b * keep + 127) / 255));
+                d.r = ToByte(s.r + d.r * keep);
+                d.g = ToByte(s.g + d.g * keep);
+                d.b = ToByte(s.b + d.b * keep);
                 d.a = 255;
             }
         }
         return true;
     }
-    for (int y = py0; y < py1; ++y) {
+    // A plain colour: what it makes of each of the 256 values below, looked up.
+    if (grey) flat.r = flat.g = flat.b = GreyOf(flat);
+    const float keep = 1.0f - std::min(flat.a, 255.0f) * (1.0f / 255.0f);
+    std::array<std::uint8_t, 256> outR, outG, outB;
+    for (int d = 0; d < 256; ++d) {
+        outR[static_cast<size_t>(d)] = ToByte(flat.r + static_cast<float>(d) * keep);
+        outG[static_cast<size_t>(d)] = ToByte(flat.g + static_cast<float>(d) * keep);
+        outB[static_cast<size_t>(d)] = ToByte(flat.b + static_cast<float>(d) * keep);
+    }
+    for (int y = cy0; y < cy1; ++y) {
         Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
-        float tv = v0 + dv * static_cast<float>(y - py0);
-        float tu = u0;
-        for (int x = px0; x < px1; ++x, tu += du) {
-            Source s = flat;
-            if (texels && !SampleTinted(texels, tw, th, tu, tv, tint, &s)) continue;
-            BlendOver(row[x], s, grey);
+        for (int x = cx0; x < cx1; ++x) {
+            Pixel& d = row[x];
+            d = {outR[d.r], outG[d.g], outB[d.b], 255};
         }
     }
     return true;
 }
 
-void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th, bool grey,
-                                    const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
+void SoftwareRenderer::DrawTriangle(const Recorded& batch, const PixelBox& clip, const RenderVertex& a,
+                                    const RenderVertex& b, const RenderVertex& c) {
     Vec2 p0 = a.position, p1 = b.position, p2 = c.position;
     float area2 = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
     if (!std::isfinite(area2) || std::fabs(area2) < 1e-8f) return;
@@ -302,12 +474,17 @@ void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th
     int maxX = std::min(width - 1, static_cast<int>(std::ceil(std::max({p0.x, p1.x, p2.x}))));
     int minY = std::max(0, static_cast<int>(std::floor(std::min({p0.y, p1.y, p2.y}))));
     int maxY = std::min(height - 1, static_cast<int>(std::ceil(std::max({p0.y, p1.y, p2.y}))));
-    if (minX > maxX || minY > maxY) return;
+    minY = std::max(minY, clip.y0);
+    maxY = std::min(maxY, clip.y1 - 1);
+    if (minX > maxX || minY > maxY || clip.x0 > maxX || clip.x1 <= minX) return;
 
+    const Pixel* texels = batch.texels ? batch.texels->pixels.data() : nullptr;
+    const int tw = batch.tw, th = batch.th;
+    const bool grey = batch.effect == DrawEffect::Grey;
     float invArea2 = 1.0f / area2;
     // Texel coordinates (pixel centres at +0.5) and colour (0..255) as planes over the screen.
     Linear tx{}, ty{};
-    if (texture) {
+    if (texels) {
         float w = static_cast<float>(tw), h = static_cast<float>(th);
         tx = Plane(p0, p1, p2, a.uv.x * w - 0.5f, b.uv.x * w - 0.5f, c.uv.x * w - 0.5f, invArea2);
         ty = Plane(p0, p1, p2, (1 - a.uv.y) * h - 0.5f, (1 - b.uv.y) * h - 0.5f, (1 - c.uv.y) * h - 0.5f,
@@ -326,7 +503,25 @@ void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th
     float sign = ccw ? 1.0f : -1.0f;
     float d0 = -(p2.y - p1.y) * sign, d1 = -(p0.y - p2.y) * sign, d2 = -(p1.y - p0.y) * sign;
     Pixel* pixels = frame_.data();
-    const Pixel* texels = texture ? texture->pixels.data() : nullptr;
+
+    // One colour over the whole triangle (every sprite): the tint's tables replace the float
+    // products, and the colour planes need not be stepped. The walk itself (edges, texel
+    // position) is the same either way, so both give the same bits.
+    std::optional<TintTables> tables;
+    std::array<std::uint8_t, 256> outR{}, outG{}, outB{};
+    if (flat && texels) tables.emplace(a.color);
+    if (flat && !texels) {
+        Source s{255.0f * a.color.r * a.color.a, 255.0f * a.color.g * a.color.a,
+                 255.0f * a.color.b * a.color.a, 255.0f * a.color.a};
+        if (s.a < 0.5f) return;
+        if (grey) s.r = s.g = s.b = GreyOf(s);
+        const float keep = 1.0f - std::min(s.a, 255.0f) * (1.0f / 255.0f);
+        for (int d = 0; d < 256; ++d) {
+            outR[static_cast<size_t>(d)] = ToByte(s.r + static_cast<float>(d) * keep);
+            outG[static_cast<size_t>(d)] = ToByte(s.g + static_cast<float>(d) * keep);
+            outB[static_cast<size_t>(d)] = ToByte(s.b + static_cast<float>(d) * keep);
+        }
+    }
 
     for (int y = minY; y <= maxY; ++y) {
         Vec2 start{static_cast<float>(minX) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -336,20 +531,60 @@ void SoftwareRenderer::DrawTriangle(const Premultiplied* texture, int tw, int th
         int x = minX;
         float ox = start.x - p0.x, oy = start.y - p0.y;
         float u = tx.at + tx.dx * ox + tx.dy * oy, v = ty.at + ty.dx * ox + ty.dy * oy;
-        float r = cr.at + cr.dx * ox + cr.dy * oy, g = cg.at + cg.dx * ox + cg.dy * oy;
-        float bl = cb.at + cb.dx * ox + cb.dy * oy, al = ca.at + ca.dx * ox + ca.dy * oy;
         Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
         bool entered = false;
+        auto inside = [&] {
+            return (w0 > 0 || (w0 == 0 && top0)) && (w1 > 0 || (w1 == 0 && top1)) &&
+                   (w2 > 0 || (w2 == 0 && top2));
+        };
+        if (flat) {
+            for (; x <= maxX; ++x, w0 += d0, w1 += d1, w2 += d2, u += tx.dx, v += ty.dx) {
+                if (!inside()) {
+                    if (entered) break;  // a triangle's row is one run of pixels
+                    continue;
+                }
+                entered = true;
+                if (x < clip.x0) continue;
+                if (x >= clip.x1) break;
+                Pixel& d = row[x];
+                if (!texels) {
+                    d = {outR[d.r], outG[d.g], outB[d.b], 255};
+                    continue;
+                }
+                const Tap cols = TapAt(u, tw), rows = TapAt(v, th);
+                const int fx = cols.f, fy = rows.f;
+                const Pixel &q00 = texels[rows.c0 * tw + cols.c0], &q10 = texels[rows.c0 * tw + cols.c1],
+                            &q01 = texels[rows.c1 * tw + cols.c0], &q11 = texels[rows.c1 * tw + cols.c1];
+                int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
+                    w11 = fx * fy;
+                int qa = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
+                if (!tables->shows[static_cast<size_t>(qa)]) continue;
+                int qr = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
+                int qg = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
+                int qb = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
+                Source src{tables->r[static_cast<size_t>(qr)], tables->g[static_cast<size_t>(qg)],
+                           tables->b[static_cast<size_t>(qb)], 0};
+                if (grey) src.r = src.g = src.b = GreyOf(src);
+                const float keep = tables->keep[static_cast<size_t>(qa)];
+                d.r = ToByte(src.r + d.r * keep);
+                d.g = ToByte(src.g + d.g * keep);
+                d.b = ToByte(src.b + d.b * keep);
+                d.a = 255;
+            }
+            continue;
+        }
+        float r = cr.at + cr.dx * ox + cr.dy * oy, g = cg.at + cg.dx * ox + cg.dy * oy;
+        float bl = cb.at + cb.dx * ox + cb.dy * oy, al = ca.at + ca.dx * ox + ca.dy * oy;
         for (; x <= maxX; ++x, w0 += d0, w1 += d1, w2 += d2, u += tx.dx, v += ty.dx, r += cr.dx, g += cg.dx,
                           bl += cb.dx, al += ca.dx) {
-            bool inside = (w0 > 0 || (w0 == 0 && top0)) && (w1 > 0 || (w1 == 0 && top1)) &&
-                          (w2 > 0 || (w2 == 0 && top2));
-            if (!inside) {
-                if (entered) break;  // a triangle's row is one run of pixels
+            if (!inside()) {
+                if (entered) break;
                 continue;
             }
             entered = true;
-            Color tint = flat ? a.color : Color{r, g, bl, al};
+            if (x < clip.x0) continue;
+            if (x >= clip.x1) break;
+            Color tint{r, g, bl, al};
             Source src{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a,
                        255.0f * tint.a};
             if (texels ? !SampleTinted(texels, tw, th, u, v, tint, &src) : src.a < 0.5f) continue;

@@ -3,11 +3,25 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+// A GPU shows up as a render node of the kernel's display driver.
+bool HasGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -35,7 +49,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    impl->native = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Frames are drawn on the CPU either way; without a GPU an accelerated renderer would only be
+    // emulated in software, at several times the cost of SDL's own software one.
+    if (HasGpu())
+        impl->native =
+            SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->native) impl->native = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->native) {
         if (error) *error = SDL_GetError();
@@ -70,6 +88,11 @@ WindowEvents Window::PollEvents() {
             case SDL_QUIT:
                 events.quit = true;
                 break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    impl_->renderer->Invalidate();
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::QueueBack();
                 break;
@@ -93,6 +116,15 @@ WindowEvents Window::PollEvents() {
         }
     }
     return events;
+}
+
+void Window::WaitForEvents(double seconds) {
+    int ms = static_cast<int>(seconds * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued for PollEvents
+}
+
+bool Window::presentedLastFrame() const {
+    return impl_->renderer->presentedLastFrame();
 }
 
 double Window::Now() const {

@@ -28,6 +28,11 @@ public:
     Renderer& renderer();
     // What the window shows now, at its own pixel size (for screenshots of the real window).
     bool Capture(Bitmap* out);
+    // Sleeps until an event arrives or `seconds` pass, whichever is first; the event stays for
+    // PollEvents.
+    void WaitForEvents(double seconds);
+    // False when the last frame changed nothing, so the window was left as it was.
+    bool presentedLastFrame() const;
     // Seconds since the window opened, from the platform's monotonic clock.
     double Now() const;
 

@@ -48,6 +48,9 @@ float Canvas::scaleFactor() const {
 Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
     if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    // A canvas placed in the world (a level prefab's, which cannot name the scene's camera) is
+    // seen through the main camera unless it names one.
+    if (root->renderMode == RenderMode::WorldSpace && !root->worldCamera) return Camera::main();
     return root->worldCamera.get();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/commands/CallMethodByName.h"
 #include "game/commands/PanelCommands.h"
+#include "game/commands/PlayAnimatorAndWait.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterCommandTypes() {
     engine::TypeRegistry::Register<CallMethodByName>("CallMethodByName");
     engine::TypeRegistry::Register<PushPanelByPlot>("PushPanelByPlot");
     engine::TypeRegistry::Register<PopPanelByPlot>("PopPanelByPlot");
+    engine::TypeRegistry::Register<PlayAnimatorAndWait>("PlayAnimatorAndWait");
 }
 
 }  // namespace game

@@ -9,17 +9,24 @@
 
 namespace {
 
-// The item in the hand, or null.
+// The item last put in the hand, or null. It stays known after the hold ends.
 ItemPtr InHand() {
     InventoryManager* manager = InventoryManager::Instance();
     return manager ? manager->PickedItemBase() : nullptr;
+}
+
+// The item in the hand while one is picked, or null. A drag that was cancelled (or an item already
+// used or shown) leaves the last item known but not picked: a block reached then uses up nothing.
+ItemPtr Picked() {
+    InventoryManager* manager = InventoryManager::Instance();
+    return manager && manager->IsPickedItem() ? manager->PickedItemBase() : nullptr;
 }
 
 }  // namespace
 
 void ItemInteractionByPlot::OnEnter() {
     InventoryManager* manager = InventoryManager::Instance();
-    const ItemPtr item = InHand();
+    const ItemPtr item = Picked();
     if (item && item->ItemType == itemType) {
         if (ItemInventoryTab* inventory = ItemInventoryTab::Instance())
             inventory->RemoveItem(*manager->PickeUIItemComponent());
@@ -56,7 +63,7 @@ void ItemInteractionByPlot::Reflect(engine::TypeBuilder<ItemInteractionByPlot>& 
 
 void ItemShowPanel::OnEnter() {
     InventoryManager* manager = InventoryManager::Instance();
-    const ItemPtr item = InHand();
+    const ItemPtr item = Picked();
     if (!item || item->ItemType != itemType) {
         StopParentBlock();
         return;

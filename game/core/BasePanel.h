@@ -28,7 +28,7 @@ protected:
     // Loads the button sound "Audios/anniu_duang" when the scene set none. Panels that override
     // Start call this first.
     void Start() override;
-    // The button sound, once, as a sound effect at the data flowchart's "Volume".
+    // The button sound, once, as a sound effect heard at the menu volume.
     void PlayBtAudioSound();
 
     // The sound of the panel's buttons; may be set in the scene.

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr std::string_view kVolume = "_Volume";
-
 // Pushed and popped once each, in this order, so the stack locates every panel while it is active.
 constexpr UIPanelType kRegistrationPass[] = {
     UIPanelType::Level_Panel,
@@ -88,7 +86,10 @@ void GameFacade::Reflect(engine::TypeBuilder<GameFacade>& type) {
         .Method("ShowCubeAd", &GameFacade::ShowCubeAd)
         .Method("HideCubeAd", &GameFacade::HideCubeAd)
         .Method("LoadCubeAd", &GameFacade::LoadCubeAd)
-        .Method("ShowInterstitialAd", &GameFacade::ShowInterstitialAd);
+        .Method("ShowInterstitialAd", &GameFacade::ShowInterstitialAd)
+        .Method("OnWatchAd_ByGetTextTipBtn", &GameFacade::OnWatchAd_ByGetTextTipBtn)
+        .Method("OnWatchAd_ByGetAnswerTipBtn", &GameFacade::OnWatchAd_ByGetAnswerTipBtn)
+        .Method("OnWatchAd_ByOpenTishiPanelAndTextTip", &GameFacade::OnWatchAd_ByOpenTishiPanelAndTextTip);
 }
 
 GameFacade* GameFacade::Instance() {
@@ -140,7 +141,8 @@ void GameFacade::Update() {
 }
 
 void GameFacade::InitDataPlot() {
-    if (!engine::Prefs::HasKey(kVolume)) engine::Prefs::SetFloat(kVolume, 1.0f);
+    if (!engine::Prefs::HasKey(TagTool::Prefs_Volume)) engine::Prefs::SetFloat(TagTool::Prefs_Volume, 1.0f);
+    SetMenuVolume(MenuVolume(), /*save=*/false);
     SetDataFlowchartTestFlag(IsTest);
     BindCameraStops();
 }

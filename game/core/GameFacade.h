@@ -2,9 +2,9 @@
 // level and achievement systems, the data flowchart, the cover layers, the background music and
 // the tap effect. It lives on the main scene's "UICanvas" and is found through Instance().
 //
-// Start-up (Start, once): multi-touch off; preference defaults; every panel pushed and popped once
-// in a fixed order so the panel stack locates each while it is still active; the home panel pushed
-// and kept; the panel properties taken from the stack; the level system made and initialised; the
+// Start-up (Start, once): multi-touch off; preference defaults and the saved volume; every panel pushed and
+// popped once in a fixed order so the panel stack locates each while it is still active; the home panel
+// pushed and kept; the panel properties taken from the stack; the level system made and initialised; the
 // achievement system made, and initialised 0.2 s later by a routine; in test mode the level screen
 // set instead of the home panel and the level already in the scene bound as the current one.
 // The level-play operations (loading, results, the data-flowchart helpers) come in their own file.
@@ -82,8 +82,15 @@ public:
     void BlockStartExecution(const std::string& blockName);
     void SetCommonCamareMovePos();
     void SetFullCamareMovePos();
-    // A one-shot through the music manager's effect channel at the data flowchart's "Volume".
+    // A one-shot through the music manager's effect channel, heard at the menu volume.
     void PlaySoundEffect(const std::shared_ptr<engine::AudioClip>& clip) const;
+
+    // The menu volume (0..1), kept in the preference "_Volume" so it lasts: every sound the game
+    // plays is heard at it (the audio system's master volume), and the data flowchart's "Volume"
+    // and "BGVolume" (the music's three tenths of it) show it to flowcharts. The start-up applies
+    // the saved value; the menu's slider sets and saves a new one.
+    float MenuVolume() const;
+    void SetMenuVolume(float volume, bool save);
 
     // Ad pass-throughs to ZvSdk.
     void ShowBannerAds();
@@ -92,6 +99,10 @@ public:
     void HideCubeAd();
     void LoadCubeAd();
     void ShowInterstitialAd();
+    // Rewarded videos for the hints (the hint mall's buttons and its opening).
+    void OnWatchAd_ByGetTextTipBtn();
+    void OnWatchAd_ByGetAnswerTipBtn();
+    void OnWatchAd_ByOpenTishiPanelAndTextTip();
 
     // The panels found at start (null before the start-up has run).
     AD_Panel* AdPanel() const { return adPanel_.get(); }

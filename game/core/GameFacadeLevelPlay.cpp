@@ -26,6 +26,7 @@
 #include "game/core/UIManager.h"
 #include "game/core/panels/JieSuan_Panel.h"
 #include "game/core/panels/Top_Panel.h"
+#include "game/hints/TipMgr.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/ItemInventoryTab.h"
 #include "game/inventory/Slot.h"
@@ -83,10 +84,8 @@ void PlayClip(const GameFacade& facade, std::string_view path) {
 }  // namespace
 
 void GameFacade::PlaySoundEffect(const std::shared_ptr<engine::AudioClip>& clip) const {
-    if (!clip) return;
-    float volume = 1;
-    if (DataFlowchart) volume = DataFlowchart->GetFloatVariable("Volume");
-    engine::MusicManager::Current().PlaySound(clip, volume);
+    // At full level: the menu volume reaches it, as every sound, through the master volume.
+    if (clip) engine::MusicManager::Current().PlaySound(clip, 1);
 }
 
 std::shared_ptr<Level> GameFacade::GetCurrLevel() const {
@@ -104,12 +103,15 @@ void GameFacade::LoadLevel(const std::shared_ptr<Level>& level) {
     ui.PushPanel(UIPanelType::AD_Panel);
     ui.PushPanel(UIPanelType::Top_Panel);
     if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) inventory->RemoveAllItem();
-    // The hint buttons are reset here once the hints are in the build.
     if (mLevelSystem->LoadLevelGo(level->Name)) {
         SetLevelInitData(*level);
         HideZzScence();
     }
     mLevelSystem->SetCurrLevel(level);
+    if (TipMgr* tips = TipMgr::Instance()) {
+        tips->ResetTipUIInfo();
+        tips->ChangeTiShi_Bt();
+    }
     if (IsTest) return;
     if (firstLoadLevel) {
         firstLoadLevel = false;
@@ -440,4 +442,13 @@ void GameFacade::LoadCubeAd() {
 }
 void GameFacade::ShowInterstitialAd() {
     ZvSdk::Instance()->ShowIntertertalAd();
+}
+void GameFacade::OnWatchAd_ByGetTextTipBtn() {
+    ZvSdk::Instance()->OnWatchAd_ByGetTextTipBtn();
+}
+void GameFacade::OnWatchAd_ByGetAnswerTipBtn() {
+    ZvSdk::Instance()->OnWatchAd_ByGetAnswerTipBtn();
+}
+void GameFacade::OnWatchAd_ByOpenTishiPanelAndTextTip() {
+    ZvSdk::Instance()->OnWatchAd_ByOpenTishiPanelAndTextTip();
 }

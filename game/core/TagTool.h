@@ -1,7 +1,7 @@
 // TagTool: the resource paths of the game's sprite atlases and the preference keys, in one place so
 // code, scenes and flowcharts agree on them. The preference keys have the form the flowchart
 // runtime's save and load commands give a key with an empty save profile ("" + "_" + key), so
-// flowcharts reach the same entries as "FirstEnterLevel" and "FirstPlayOpeningAni".
+// flowcharts reach the same entries as "Volume", "FirstEnterLevel" and "FirstPlayOpeningAni".
 #pragma once
 
 #include <string_view>
@@ -14,6 +14,7 @@ struct TagTool {
     static constexpr std::string_view Res_AchieveSprites1 = "Sprites/Achievement/AchieveSprites01";
     static constexpr std::string_view Res_AchieveAtlas = "Sprites/Achievement/Atlas";
 
+    static constexpr std::string_view Prefs_Volume = "_Volume";  // the menu volume, 0..1
     static constexpr std::string_view Prefs_FirstEnterLevel = "_FirstEnterLevel";
     static constexpr std::string_view FirstPlayOpeningAni = "_FirstPlayOpeningAni";
 

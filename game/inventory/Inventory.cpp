@@ -5,6 +5,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/inventory/InventoryManager.h"
+#include "game/inventory/ItemGallery.h"
 #include "game/inventory/Slot.h"
 #include "game/inventory/UIItem.h"
 
@@ -30,6 +31,7 @@ bool Inventory::StoreItem(const ItemPtr& item) {
         return false;
     }
     slot->StoreItem(item);
+    ItemGallery::NoteMet(item->Name);
     return true;
 }
 

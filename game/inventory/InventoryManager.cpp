@@ -1,6 +1,8 @@
 // The item catalogue and the picked item.
 #include "game/inventory/InventoryManager.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -43,6 +45,17 @@ bool ReadItem(const nlohmann::json& element, ItemBase* item, std::string* why) {
         !need("Description", has("Description", [](const auto& v) { return v.is_string(); }), "text") ||
         !need("NeedShow", has("NeedShow", [](const auto& v) { return v.is_boolean(); }), "boolean"))
         return false;
+    // A level script stores an item by a 32-bit ID; a larger one cut down would name another item.
+    const auto& id = element["ID"];
+    const bool inRange =
+        id.is_number_unsigned()
+            ? id.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : id.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                  id.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!inRange) {
+        *why = engine::Str("has an \"ID\" ", id.dump(), " outside the 32-bit range of item IDs");
+        return false;
+    }
     const std::string typeName = element["ItemType"].get<std::string>();
     const std::optional<ItemType> type = ParseItemType(typeName);
     if (!type) {

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/commands/ItemCommands.h"
 #include "game/inventory/InventoryManager.h"
+#include "game/inventory/ItemGallery.h"
 #include "game/inventory/ItemFollowMouse.h"
 #include "game/inventory/ItemInventoryTab.h"
 #include "game/inventory/PickItemDrag.h"
@@ -24,6 +25,7 @@ void RegisterInventoryTypes() {
     TypeRegistry::Register<PickItemDraggable>("PickItemDraggable");
     TypeRegistry::Register<PickItemDrag>("PickItemDrag");
     TypeRegistry::Register<StoreItem>("StoreItem");
+    TypeRegistry::Register<ItemGallery>("ItemGallery");
     TypeRegistry::Register<ItemFollowMouse>("ItemFollowMouse");
     TypeRegistry::Register<ItemInteractionByPlot>("ItemInteractionByPlot");
     TypeRegistry::Register<ItemShowPanel>("ItemShowPanel");

@@ -60,7 +60,7 @@ void LevelSystem::CollectLevelButtons(Level_Panel* levelPanel) {
 bool LevelSystem::LoadLevels() {
     table_ = std::make_unique<PersistedTable<Level>>(std::string(kLevelTable), kLevelFile);
     filePath_ = table_->filePath();
-    const bool loaded = table_->Load();
+    const bool loaded = table_->Load(UnlockFirstGainedDay);
     const LevelList& levels = table_->records();
     for (size_t i = 0; i < levels.size(); ++i) {
         if (levels[i]->Id != static_cast<int>(i) + 1) {
@@ -74,6 +74,19 @@ bool LevelSystem::LoadLevels() {
                                               levels.size(), " levels; the extra buttons stay locked"));
     }
     return loaded;
+}
+
+// Days an update ships after a save was made would stay locked for good: the day before them was
+// won when it had nothing left to unlock. So the first new day opens when the day before it is
+// passed, and that day counts as having used its unlock, as a win would have left it.
+void LevelSystem::UnlockFirstGainedDay(LevelList& levels, const std::vector<size_t>& gained) {
+    const size_t first = gained.front();
+    if (first == 0 || first >= levels.size()) return;
+    Level& before = *levels[first - 1];
+    Level& day = *levels[first];
+    if (!before.Pass || day.UnLock) return;
+    day.UnLock = true;
+    before.UsedUnLockNewLv = true;
 }
 
 const LevelSystem::LevelList& LevelSystem::Levels() const {

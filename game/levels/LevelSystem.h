@@ -4,6 +4,9 @@
 // loads and removes the current level's object, and applies the win rule: a first win marks the
 // level passed and unlocks the first locked day, then the table is saved.
 //
+// A save from before an update gains the days it lacks; the first of them opens when the day before
+// it is passed.
+//
 // Nothing is indexed blindly: a position past the table or the buttons gives "no level" (null), a
 // button with no record stays unbound and grey, and callers treat null as "no level". A table that
 // did not load is never saved over its file.
@@ -78,6 +81,7 @@ public:
     engine::Ref<engine::GameObject> CurrLevel_Go;
 
 private:
+    static void UnlockFirstGainedDay(LevelList& levels, const std::vector<size_t>& gained);
     void CollectLevelButtons(Level_Panel* levelPanel);
     void InitLevelInfo();
     void ShowLocked(LevelEvent& button, bool locked) const;

@@ -8,8 +8,11 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/core/TagTool.h"
+#include "game/hints/TiShi_Mall_Panel.h"
 
 namespace game {
 
@@ -85,9 +88,32 @@ void UILocalizedConfig::ApplyLanguage(engine::SystemLanguage language) {
         {&C::JieSuan_Replay, main, "js_replay_zh", "js_replay_zh", "", "", ""},
         {&C::JieSuan_Home, main, "js_home_zh", "js_home_zh", "", "", ""},
     };
-    for (const Entry& entry : entries) {
-        engine::Image* image = (this->*entry.image).get();
+    std::vector<std::pair<engine::Image*, const Entry*>> images;
+    for (const Entry& entry : entries) images.emplace_back((this->*entry.image).get(), &entry);
+    // The hint mall's captions: the first child of each of its three buttons, and three images.
+    const Entry mallEntries[] = {
+        {nullptr, main, "tsjm_hdts_zh", "tsjm_hdts_zh", "tsjm_hdts_jp", "", ""},
+        {nullptr, main, "tsjm_hdda_zh", "tsjm_hdda_zh", "tsjm_hdda_jp", "", ""},
+        {nullptr, main, "tsjm_ckwzda_zh", "tsjm_ckwzda_zh", "tsjm_ckwzda_jp", "", ""},
+        {nullptr, main, "tsjm_bt_zh", "tsjm_bt_zh", "tsjm_bt_jp", "", ""},
+        {nullptr, main, "tsjm_hdda_zh", "tsjm_hdda_zh", "tsjm_hdda_jp", "", ""},
+        {nullptr, main, "tsjm_xts_zh", "tsjm_xts_zh", "tsjm_xts_jp", "", ""},
+    };
+    if (TiShi_Mall_Panel* mall = tiShiMallPanel.get()) {
+        auto caption = [](engine::Button* button) -> engine::Image* {
+            if (!button || button->transform()->childCount() == 0) return nullptr;
+            return button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>();
+        };
+        engine::Image* mallImages[] = {
+            caption(mall->GetTextTip_Bt.get()),    caption(mall->GetAnswerTip_Bt.get()),
+            caption(mall->CheckAnswerTipBt.get()), mall->Hint_Img.get(),
+            mall->GetAnswerTip_Img_static.get(),   mall->Xts_yw_Img.get()};
+        for (size_t i = 0; i < std::size(mallEntries); ++i)
+            images.emplace_back(mallImages[i], &mallEntries[i]);
+    }
+    for (const auto& [image, entryPointer] : images) {
         if (!image) continue;
+        const Entry& entry = *entryPointer;
         const std::string name = SpriteFor(entry, language);
         if (!name.empty()) {
             auto atlas =
@@ -103,8 +129,48 @@ void UILocalizedConfig::ApplyLanguage(engine::SystemLanguage language) {
     }
 }
 
+std::string UILocalizedConfig::PackageForButton(std::string_view buttonName) const {
+    static constexpr std::pair<std::string_view, size_t> kButtons[] = {
+        {"ad (1)", 0}, {"More1", 0}, {"ad (2)", 1}, {"More2", 1},
+        {"ad (3)", 2}, {"More3", 2}, {"ad (4)", 3}, {"More4", 3},
+    };
+    for (const auto& [name, index] : kButtons) {
+        if (name == buttonName)
+            return index < TuiJianGamePackNames.size() ? TuiJianGamePackNames[index] : std::string();
+    }
+    return {};
+}
+
+namespace {
+bool IsPackageName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void UILocalizedConfig::OnClickTuiJianGameBtn() {
+    engine::GameObject* pressed = engine::EventSystem::current().currentSelectedGameObject();
+    const std::string package = pressed ? PackageForButton(pressed->name()) : std::string();
+    if (package.empty()) return;
+    if (!IsPackageName(package)) {
+        engine::Debug::LogWarning(engine::Str("UILocalizedConfig: \"", package,
+                                              "\" is not a store package name; no page is opened"));
+        return;
+    }
+    engine::Application::OpenURL(StorePagePrefix + package);
+}
+
 void UILocalizedConfig::Reflect(engine::TypeBuilder<UILocalizedConfig>& t) {
     t.Base<engine::Behaviour>()
+        .Field("tiShiMallPanel", &UILocalizedConfig::tiShiMallPanel)
+        .Field("TuiJianGamePackNames", &UILocalizedConfig::TuiJianGamePackNames)
+        .Field("StorePagePrefix", &UILocalizedConfig::StorePagePrefix)
+        .Method("OnClickTuiJianGameBtn", &UILocalizedConfig::OnClickTuiJianGameBtn)
         .Field("LogoImg", &UILocalizedConfig::LogoImg)
         .Field("StartBt", &UILocalizedConfig::StartBt)
         .Field("ChaKanTiShi_Bt", &UILocalizedConfig::ChaKanTiShi_Bt)

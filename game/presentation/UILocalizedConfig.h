@@ -2,7 +2,13 @@
 // titles, tutorial labels) for the device language's variants, once, when it starts. The scene
 // gives every image its default (English) art; a language without a variant of its own keeps it.
 // After the swap each image takes its sprite's native size. It sits on the main scene's UICanvas.
+// It also opens the store page of a recommended game for the buttons named "More1".."More4" (or
+// "ad (1)".."ad (4)"), whose packages it holds.
 #pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,9 +16,12 @@
 
 namespace engine {
 class Image;
+class Transform;
 template <typename T>
 class TypeBuilder;
 }  // namespace engine
+
+class TiShi_Mall_Panel;
 
 namespace game {
 
@@ -20,6 +29,8 @@ class UILocalizedConfig : public engine::Behaviour {
 public:
     static engine::Ref<UILocalizedConfig> Instance;
 
+    // The hint mall, whose button captions, title and tip label are switched.
+    engine::Ref<::TiShi_Mall_Panel> tiShiMallPanel;
     engine::Ref<engine::Image> LogoImg;
     engine::Ref<engine::Image> StartBt;
     engine::Ref<engine::Image> ChaKanTiShi_Bt;
@@ -39,6 +50,18 @@ public:
     engine::Ref<engine::Image> Level_Title;
     engine::Ref<engine::Image> JieSuan_Replay;
     engine::Ref<engine::Image> JieSuan_Home;
+
+    // Store packages of the four recommended games.
+    std::vector<std::string> TuiJianGamePackNames;
+    // Where a package's store page is: this followed by the package name.
+    std::string StorePagePrefix = "https://play.google.com/store/apps/details?id=";
+
+    // A recommended-game button was pressed: the pressed object's name picks the package, whose
+    // store page opens. A name that picks none, an empty package or one that is not a package name
+    // opens nothing.
+    void OnClickTuiJianGameBtn();
+    // The package a button name picks (empty when it picks none).
+    std::string PackageForButton(std::string_view buttonName) const;
 
     void Awake() override;
     void Start() override;

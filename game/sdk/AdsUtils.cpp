@@ -29,21 +29,22 @@ void AdsUtils::Init() {
     m_IsInit = true;
 }
 
-void AdsUtils::ShowRewardedVideo(Zelvo::ZVEventHandler handler) {
+bool AdsUtils::ShowRewardedVideo(Zelvo::ZVEventHandler handler) {
     Init();
     if (!EXADSManager::AdsIsPermission(EXADSManager::RewardedvideoAdsID)) {
         Zelvo::ZVDialogManager::SP().ShowDialogClose("", m_NoPermission, m_CloseBtn, nullptr);
-        return;
+        return false;
     }
     if (!EXADSManager::AdsIsReady(EXADSManager::RewardedvideoAdsID)) {
         Zelvo::ZVDialogManager::SP().ShowDialogClose("", m_NoReady, m_CloseBtn, nullptr);
-        return;
+        return false;
     }
     m_Handler = std::move(handler);
     Zelvo::ZVEventManager::SP()->AddEvent(EXADSManager::RewardedVideoOver_ADS,
                                           Zelvo::ZVEventHandler(this, &AdsUtils::onRewardedVideoOverADS),
                                           this);
     EXADSManager::ShowRewardedVideo();
+    return true;
 }
 
 void AdsUtils::onRewardedVideoOverADS(const std::string& tag, const Zelvo::ZVEventArgs& args) {

@@ -19,7 +19,8 @@ public:
     };
     static Texts TextsFor(const std::string& languageCode);
 
-    void ShowRewardedVideo(Zelvo::ZVEventHandler handler);
+    // True when the video was asked for; false when the dialog said why it cannot be.
+    bool ShowRewardedVideo(Zelvo::ZVEventHandler handler);
     void Init();
     void onRewardedVideoOverADS(const std::string& tag, const Zelvo::ZVEventArgs& args);
 

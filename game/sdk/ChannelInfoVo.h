@@ -17,6 +17,9 @@ class TypeBuilder;
 namespace ZVChannel {
 
 struct ChannelInfoVo : Zelvo::ITabItemWith1Key<int> {
+    // The tables are written by hand: an entry names only what it uses (Type -1 when absent).
+    static constexpr bool kAbsentKeysKeepDefaults = true;
+
     int ID = 0;
     int Type = -1;
     std::string Info;

@@ -1,6 +1,7 @@
 // The SDK facade's start-up, ad calls, rewarded videos and per-frame work; see ZvSdk.h.
 #include "game/sdk/ZvSdk.h"
 
+#include <algorithm>
 #include <any>
 #include <span>
 
@@ -18,6 +19,9 @@
 #include "game/framework/ZVEncrypt.h"
 #include "game/framework/ZVEventManager.h"
 #include "game/framework/ZVSchedule.h"
+#include "game/hints/TiShi_Mall_Panel.h"
+#include "game/hints/TipMgr.h"
+#include "game/levels/Level.h"
 #include "game/presentation/ScreenMgr.h"
 #include "game/sdk/AdsUtils.h"
 #include "game/sdk/ChannelManager.h"
@@ -206,16 +210,34 @@ engine::Routine ZvSdk::_showRectAd() {
 }
 
 void ZvSdk::OnWatchAd_ByGetTextTipBtn() {
+    Note("OnWatchAd_ByGetTextTipBtn");
     WatchAd(RewardType::TextTip);
 }
 
 void ZvSdk::OnWatchAd_ByGetAnswerTipBtn() {
+    Note("OnWatchAd_ByGetAnswerTipBtn");
     WatchAd(RewardType::AnwserTip);
 }
 
 void ZvSdk::OnWatchAd_ByOpenTishiPanelAndTextTip() {
+    Note("OnWatchAd_ByOpenTishiPanelAndTextTip");
     WatchAd(RewardType::OpenTishiPanel);
 }
+
+namespace {
+
+TiShi_Mall_Panel* HintMall() {
+    TipMgr* tips = TipMgr::Instance();
+    return tips ? tips->tiShi_Mall_Panel.get() : nullptr;
+}
+
+// A mall pushed for its video that will get no reward leaves the stack instead of staying there
+// invisible (a mall already showing is left alone).
+void NoReward() {
+    if (TiShi_Mall_Panel* mall = HintMall()) mall->CloseIfNotShown();
+}
+
+}  // namespace
 
 void ZvSdk::WatchAd(RewardType reward) {
     if (OpenTestMode_RewardeAd) {
@@ -225,16 +247,70 @@ void ZvSdk::WatchAd(RewardType reward) {
     }
     if (!IsInitAd) return;
     mcuRewardType = reward;
-    AdsUtils::SP().ShowRewardedVideo(Zelvo::ZVEventHandler(this, &ZvSdk::OnCallback));
+    // Refused at once (the dialog says why): the mall being pushed for it leaves the stack on the
+    // next frame, once the push is over.
+    if (!AdsUtils::SP().ShowRewardedVideo(Zelvo::ZVEventHandler(this, &ZvSdk::OnCallback)))
+        StartRoutine(NoRewardNextFrame());
+}
+
+engine::Routine ZvSdk::NoRewardNextFrame() {
+    co_await engine::NextFrame{};
+    NoReward();
 }
 
 void ZvSdk::OnCallback(const std::string&, const Zelvo::ZVEventArgs& args) {
+    // Only a boolean true is a completed video; anything else (false, nothing, another type) is not.
     const bool* completed = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
-    if (completed != nullptr && *completed) RewardAdResultCallBack(mcuRewardType);
+    if (completed != nullptr && *completed) {
+        RewardAdResultCallBack(mcuRewardType);
+    } else {
+        NoReward();
+    }
 }
 
 void ZvSdk::RewardAdResultCallBack(RewardType ty) {
-    (void)ty;
+    TipMgr* tips = TipMgr::Instance();
+    GameFacade* facade = GameFacade::Instance();
+    std::shared_ptr<Level> level = facade ? facade->GetCurrLevel() : nullptr;
+    if (!tips || !level) {
+        engine::Debug::LogWarning(
+            "ZvSdk: a reward came without a hint manager or a current day; nothing is granted");
+        NoReward();
+        return;
+    }
+    const int id = level->Id;
+    switch (ty) {
+        case RewardType::TextTip:
+            tips->UpdateTextTipInfo(id);
+            tips->OnClickTipBtn(false);
+            return;
+        case RewardType::AnwserTip:
+            tips->UpdateAnwserTipInfo(id);
+            tips->OnClickCheckAnwserTipBtn();
+            return;
+        case RewardType::OpenTishiPanel: {
+            TiShi_Mall_Panel* mall = tips->tiShi_Mall_Panel.get();
+            auto ofDay = [id](const auto& tip) { return tip && tip->Level == id; };
+            auto& texts = tips->TextTips();
+            auto text = std::find_if(texts.begin(), texts.end(), ofDay);
+            if (text != texts.end() && !(*text)->UnLock) {
+                tips->UpdateTextTipInfo(id);
+                if (mall) mall->ShowTishi_MallPanel();
+                tips->OnClickTipBtn(false);
+                return;
+            }
+            auto& answers = tips->AnwserTips();
+            auto answer = std::find_if(answers.begin(), answers.end(), ofDay);
+            if (answer == answers.end()) {
+                NoReward();
+                return;
+            }
+            if (!(*answer)->UnLock) tips->UpdateAnwserTipInfo(id);
+            if (mall) mall->ShowTishi_MallPanel();
+            tips->OnClickCheckAnwserTipBtn();
+            return;
+        }
+    }
 }
 
 int ZvSdk::GetDeviceHeight() const {

@@ -18,13 +18,12 @@
 #include "engine/core/Routine.h"
 #include "game/core/MonoSingleton.h"
 #include "game/framework/ZVEventEntry.h"
+#include "game/hints/RewardType.h"
 
 namespace engine {
 template <typename T>
 class TypeBuilder;
 }
-
-enum class RewardType { TextTip = 0, AnwserTip = 1, OpenTishiPanel = 2 };
 
 class ZvSdk : public MonoSingleton<ZvSdk> {
 public:
@@ -55,6 +54,9 @@ public:
     // The rewarded video's result: a first argument that is true grants mcuRewardType; false, a
     // missing or a non-boolean one is "not completed" and does nothing.
     void OnCallback(const std::string& tag, const Zelvo::ZVEventArgs& args);
+    // Grants `ty` for the current day through the hint manager: unlocks and saves the day's text or
+    // answer hint and shows it; the mall-opening reward unlocks what the player needs next (the
+    // text hint, else the answer hint) and opens the mall on it.
     void RewardAdResultCallBack(RewardType ty);
 
     int GetDeviceHeight() const;
@@ -84,6 +86,7 @@ private:
     engine::Routine _showBannerAd();
     engine::Routine _showRectAd();
     void WatchAd(RewardType reward);
+    engine::Routine NoRewardNextFrame();
     void Note(const char* what) { adRequests_.emplace_back(what); }
 
     bool adsStarted_ = false;

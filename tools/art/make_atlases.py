@@ -225,6 +225,132 @@ def main_atlas():
     s.update(localized("yxcg_next", {"zh": "下一关", "en": "NEXT"}, lambda t: button((300, 116), GREEN, t, 50)))
     s.update(localized("js_replay", {"zh": "重玩", "en": "REPLAY"}, lambda t: button((250, 106), PEACH, t, 46)))
     s.update(localized("js_home", {"zh": "主页", "en": "HOME"}, lambda t: button((250, 106), TEAL, t, 46)))
+    # Hint mall.
+    s["tsjm_frame"] = sprite((640, 940), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=48,
+                             shadow={"offset": [0, 10], "blur": 14},
+                             layers=[layer([24, 24, 592, 892], "#00000000", "roundedRect", cornerRadius=36,
+                                           outline={"width": 3, "color": "#e0b27e"})])
+    s.update(localized("tsjm_bt", {"zh": "提示", "jp": "ヒント", "en": "HINTS"},
+                       lambda t: ribbon((360, 100), GOLD, t, 60)))
+    caption_only = lambda size, text, ts, colour=WHITE: sprite(size, "rect", "#00000000", 0, INK,
+                                                              caption=cap(text, colour, ts))
+    s.update(localized("tsjm_hdts", {"zh": "看视频得提示", "jp": "動画でヒント", "en": "GET A HINT"},
+                       lambda t: caption_only((300, 80), t, 44)))
+    s.update(localized("tsjm_hdda", {"zh": "看视频得答案", "jp": "動画で答え", "en": "GET THE ANSWER"},
+                       lambda t: caption_only((300, 80), t, 42)))
+    s.update(localized("tsjm_hdda_static", {"en": "ANSWER PICTURES"},
+                       lambda t: caption_only((300, 60), t, 32, INK)))
+    s.update(localized("tsjm_ckwzda", {"zh": "查看完整答案", "jp": "答えを全部見る", "en": "SEE THE ANSWER"},
+                       lambda t: caption_only((340, 80), t, 42)))
+    s.update(localized("tsjm_xts", {"zh": "小提示", "jp": "ヒント", "en": "TIP"},
+                       lambda t: sprite((150, 60), "capsule", grad(*CORAL), 4, INK, caption=cap(t, WHITE, 34))))
+    s["tsjm_btn"] = sprite((420, 112), "capsule", grad(*GREEN), 5, INK, shadow={"offset": [0, 5], "blur": 6},
+                           layers=[layer([50, 9, 320, 24], "#ffffff55", "capsule")])
+    s["tsjm_video"] = sprite((64, 52), "roundedRect", "#ffffff", 4, INK, cornerRadius=12,
+                             layers=[layer([22, 12, 24, 28], CORAL[1], "triangle", pointing="right")])
+    s["tsjm_note"] = sprite((560, 300), "roundedRect", "#fffaf0", 4, "#e0b27e", cornerRadius=24,
+                            layers=[layer([30, y, 500, 3], "#f1dcc0", "rect") for y in (90, 150, 210, 270)])
+    s["tsjm_more"] = sprite((560, 130), "roundedRect", "#f3d6ad", 3, "#d9a978", cornerRadius=26)
+    icons = [(TEAL, "circle"), (CORAL, "triangle"), (GOLD, "roundedRect"), (GREEN, "capsule")]
+    for i, (colours, shape) in enumerate(icons, start=1):
+        s[f"tsjm_game{i}"] = sprite((100, 100), "roundedRect", grad(*colours), 4, INK, cornerRadius=26,
+                                    shadow={"offset": [0, 3], "blur": 4},
+                                    layers=[layer([28, 28, 44, 44], WHITE, shape, outline={"width": 3, "color": INK})])
+    s["tsjm_page_blank"] = sprite((540, 420), "roundedRect", "#f3d6ad", 4, INK, cornerRadius=18)
+    return {"pixelsPerUnit": 100, "sprites": s}
+
+
+def set_atlas():
+    """The settings atlas: the "see hints" button of the menu and the result screen."""
+    s = {}
+    s.update(localized("shezi_ckts", {"zh": "查看提示", "jp": "ヒントを見る", "en": "SEE HINTS"},
+                       lambda t: button((250, 64), GOLD, t, 34, text_color=INK)))
+    return {"pixelsPerUnit": 100, "sprites": s}
+
+
+def achieve_atlas():
+    """The album's title in each language."""
+    s = {}
+    s.update(localized("cj_biaoti", {"zh": "成就", "ft": "成就", "jp": "アルバム", "ko": "앨범", "en": "ALBUM"},
+                       lambda t: ribbon((360, 100), TEAL, t, 58)))
+    return {"pixelsPerUnit": 100, "sprites": s}
+
+
+def hint_atlas():
+    """The answer pictures: each day's room in miniature with the solution marked, step by step."""
+    RED = "#e0533f"
+
+    def room(wall, extra):
+        return ([layer([0, 0, 540, 300], grad(*wall), "rect"), layer([0, 300, 540, 120], grad(*WOOD), "rect"),
+                 layer([0, 296, 540, 6], "#8d5c38", "rect")] + extra)
+
+    def ring(x, y, r):
+        return layer([x - r, y - r, 2 * r, 2 * r], "#00000000", "circle", outline={"width": 7, "color": RED})
+
+    def badge(x, y, n):
+        return layer([x - 22, y - 22, 44, 44], RED, "circle", outline={"width": 3, "color": WHITE},
+                     caption=cap(str(n), WHITE, 28))
+
+    def arrow_to(x0, y0, x1, y1):
+        import math
+        length = math.hypot(x1 - x0, y1 - y0)
+        angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        return [layer([cx - length / 2, cy - 5, length, 10], RED, "capsule", rotation=angle),
+                layer([x1 - 18, y1 - 18, 36, 36], RED, "circle")]
+
+    def pic(layers):
+        return {"size": [540, 420], "shape": "roundedRect", "cornerRadius": 18, "fill": "#f3d6ad",
+                "outline": {"width": 4, "color": INK}, "layers": layers}
+
+    o = {"width": 3, "color": INK}
+    lamp = [layer([70, 200, 10, 90], "#8d5c38", "rect"), layer([40, 150, 70, 56], grad("#fff3a8", "#ffd45c"),
+                                                                   "roundedRect", cornerRadius=14, outline=o),
+            layer([30, 120, 90, 90], "#fff1a833", "circle")]
+    painting = [layer([120, 50, 120, 90], grad(*WOOD), "roundedRect", cornerRadius=6, outline=o),
+                layer([132, 62, 96, 66], grad("#aee3f5", "#e8f6fa"), "rect")]
+    door = [layer([370, 90, 120, 210], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=10, outline=o),
+            layer([466, 190, 16, 16], grad(*GOLD), "circle", outline=o)]
+    socket = [layer([250, 200, 36, 36], "#fffaf0", "roundedRect", cornerRadius=6, outline=o)]
+    key = [layer([150, 150, 28, 28], "#00000000", "circle", outline={"width": 7, "color": "#e2a52c"}),
+           layer([176, 160, 34, 8], "#e2a52c", "rect")]
+    s = {}
+    s["d1_answer_1"] = pic(room(("#fbe3c4", "#f0c99b"), lamp + painting + door + socket + [
+        ring(75, 178, 52), badge(30, 110, 1), ring(180, 95, 68), badge(250, 40, 2)]))
+    s["d1_answer_2"] = pic(room(("#fbe3c4", "#f0c99b"), lamp + [
+        layer([122, 130, 116, 60], "#3a2618", "rect", outline=o)] + key + door + socket +
+        [ring(178, 162, 44), badge(125, 120, 3)] + arrow_to(215, 170, 440, 200) + [ring(430, 195, 60),
+                                                                                badge(490, 120, 4)]))
+    fuse = [layer([60, 80, 150, 190], "#262c31", "roundedRect", cornerRadius=10, outline=o),
+            layer([85, 130, 40, 70], grad(*GREEN), "roundedRect", cornerRadius=8, outline=o),
+            layer([145, 130, 40, 70], grad(*CORAL), "roundedRect", cornerRadius=8, outline=o)]
+    exit_door = [layer([330, 100, 130, 200], grad("#6f7f8c", "#4c5964"), "roundedRect", cornerRadius=8, outline=o),
+                 layer([380, 60, 30, 30], "#e0533f", "circle", outline=o)]
+    note = [layer([230, 50, 80, 80], grad("#fff6a8", "#f3e06a"), "rect", outline=o),
+            layer([250, 72, 40, 36], grad(*GREEN), "circle", outline=o)]
+    s["d2_answer_1"] = pic(room(("#dfe8c8", "#bccf9e"), note + exit_door + [ring(270, 90, 60), badge(320, 36, 1)]))
+    s["d2_answer_2"] = pic(room(("#dfe8c8", "#bccf9e"), fuse + exit_door + [
+        ring(105, 165, 48), badge(50, 110, 2)] + arrow_to(140, 200, 330, 220) + [ring(395, 200, 78),
+                                                                             badge(470, 110, 3)]))
+    shelf = [layer([60, 150, 150, 16], grad("#d79a63", "#a86b40"), "roundedRect", cornerRadius=6, outline=o)]
+    chest = [layer([250, 230, 170, 110], grad("#c98a55", "#8d5c38"), "roundedRect", cornerRadius=12, outline=o),
+             layer([318, 260, 34, 30], grad(*GOLD), "roundedRect", cornerRadius=6, outline=o)]
+    key3 = [layer([100, 118, 28, 28], "#00000000", "circle", outline={"width": 7, "color": "#e2a52c"}),
+            layer([126, 128, 34, 8], "#e2a52c", "rect")]
+    s["d3_answer_1"] = pic(room(("#f8d3cc", "#e9aea4"), shelf + key3 + chest + [ring(128, 132, 42), badge(80, 80, 1)] +
+                                arrow_to(160, 150, 330, 270) + [ring(335, 275, 50), badge(400, 210, 2)]))
+    crate = [layer([300, 220, 150, 120], grad("#e2b27a", "#b98356"), "roundedRect", cornerRadius=8, outline=o)]
+    clock = [layer([230, 40, 90, 90], grad("#fffdf6", "#e6dfcf"), "circle", outline={"width": 5, "color": "#5e3b25"})]
+    coin = lambda x, y: layer([x - 20, y - 20, 40, 40], grad("#ffe27a", "#dd9a1f"), "circle", outline=o)
+    s["d3_answer_2"] = pic(room(("#f8d3cc", "#e9aea4"), clock + crate + [coin(120, 370), coin(390, 200),
+                                                                         ring(120, 370, 38), badge(70, 320, 1),
+                                                                         ring(390, 200, 38), badge(450, 150, 2)]))
+    door3 = [layer([240, 90, 120, 210], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=10, outline=o)]
+    box = [layer([400, 160, 50, 60], grad(*GOLD), "roundedRect", cornerRadius=10, outline=o),
+           layer([418, 172, 14, 26], INK, "capsule")]
+    s["d3_answer_3"] = pic(room(("#f8d3cc", "#e9aea4"), door3 + box + [coin(90, 360), coin(150, 360)] +
+                                arrow_to(170, 350, 410, 200) + [ring(425, 190, 50), badge(480, 120, 3),
+                                                                ring(300, 195, 80), badge(200, 80, 4)]))
     return {"pixelsPerUnit": 100, "sprites": s}
 
 
@@ -420,3 +546,6 @@ if __name__ == "__main__":
     write("MainAtlas", main_atlas())
     write("ItemAtlas", item_atlas())
     write("RoomAtlas", room_atlas())
+    write("SetAtlas", set_atlas())
+    write("AchieveAtlas", achieve_atlas())
+    write("HintAtlas", hint_atlas())

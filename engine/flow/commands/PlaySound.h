@@ -1,7 +1,8 @@
 // engine::PlaySound: plays a sound effect once on the music manager's effect channel, Duration
 // seconds after the block reaches it; the block goes on at once. The volume is `volume`, or with
-// UseDataFWVolume the runtime's effect volume (FlowSettings, which the game points at its own
-// volume setting). A delayed play whose command is destroyed meanwhile never sounds.
+// UseDataFWVolume the runtime's effect volume (FlowSettings, 1 unless a game sets a provider); the
+// player's volume setting applies on top, as to every sound (the audio system's master volume).
+// A delayed play whose command is destroyed meanwhile never sounds.
 #pragma once
 
 #include <memory>

@@ -21,6 +21,12 @@ void SetWorldCover(bool on) {
 void CaiDan_Panel::OnEnter() {
     CanvasGroupPanel::OnEnter();
     SetWorldCover(true);
+    // The slider shows the volume the game plays at, the saved one from the start.
+    GameFacade* facade = GameFacade::Instance();
+    if (facade && VolumeSlider) VolumeSlider->SetValueWithoutNotify(facade->MenuVolume());
+    // The menu opens on its own page, even if it was left with the item gallery showing.
+    if (engine::Transform* gallery = transform()->Find("ItemGallery"))
+        gallery->gameObject()->SetActive(false);
 }
 
 // A panel above may have lowered the cover on its way out.
@@ -36,9 +42,7 @@ void CaiDan_Panel::OnExit() {
 void CaiDan_Panel::OnVolumeChanged(bool byDrag) {
     if (!byDrag || !VolumeSlider) return;
     GameFacade* facade = GameFacade::Instance();
-    if (!facade || !facade->DataFlowchart) return;
-    const float value = VolumeSlider->value();
-    facade->DataFlowchart->SetFloatVariable("Volume", value);
-    facade->DataFlowchart->SetFloatVariable("BGVolume", value * 0.3f);
-    facade->BlockStartExecution("Volume_Changed");
+    if (!facade) return;
+    facade->SetMenuVolume(VolumeSlider->value(), /*save=*/true);
+    if (facade->DataFlowchart) facade->BlockStartExecution("Volume_Changed");
 }

@@ -1,6 +1,7 @@
 // CaiDan_Panel: the menu with the volume slider. While it is open the world cover keeps the level
-// underneath from being touched. Dragging the slider sets the data flowchart's "Volume" and
-// "BGVolume" (three tenths of it) and starts its "Volume_Changed" block, which applies them.
+// underneath from being touched. The slider opens at the menu volume; dragging it sets and saves a
+// new one (GameFacade::SetMenuVolume: every sound follows, and the data flowchart's "Volume" and
+// "BGVolume", three tenths of it, show it) and starts the data flowchart's "Volume_Changed" block.
 #pragma once
 
 #include "game/core/CanvasGroupPanel.h"

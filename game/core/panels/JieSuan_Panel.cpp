@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/UIManager.h"
+#include "game/hints/TipMgr.h"
 
 void JieSuan_Panel::Reflect(engine::TypeBuilder<JieSuan_Panel>& type) {
     type.Base<CanvasGroupPanel>()
@@ -39,6 +40,7 @@ void JieSuan_Panel::OnEnter() {
     if (mHasNewCard && New_Card) {
         engine::Tween::ScaleTo(New_Card->gameObject(), {1, 1, 0}, engine::TweenOptions().Time(0.3f));
     }
+    if (TipMgr* tips = TipMgr::Instance()) tips->IsJieSuan = true;
 }
 
 void JieSuan_Panel::OnExit() {
@@ -46,6 +48,7 @@ void JieSuan_Panel::OnExit() {
     if (Result_Img2) {
         if (auto* animator = Result_Img2->GetComponent<engine::Animator>()) animator->set_enabled(false);
     }
+    if (TipMgr* tips = TipMgr::Instance()) tips->IsJieSuan = false;
     if (mHasNewCard) {
         if (New_Card) {
             engine::Tween::Stop(New_Card->gameObject());

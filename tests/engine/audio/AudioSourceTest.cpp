@@ -3,10 +3,13 @@
 // sounds stop: Stop, a channel stop, disabling, destroying.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/assets/Prefab.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/reflect/Messages.h"
 #include "tests/support/World.h"
 
@@ -190,6 +193,40 @@ TEST(AudioSource, VolumeMuteAndClipChangesReachWhatIsPlaying) {
     source->set_mute(true);
     source->Play();
     EXPECT_EQ(world.audio().LastPlay()->clip, "other");
+    EXPECT_FLOAT_EQ(world.audio().LastPlay()->volume, 0.0f);
+}
+
+// The player's volume setting reaches every voice, whoever started it, at once and afterwards,
+// while each keeps its own level under it.
+TEST(AudioSource, TheMasterVolumeScalesEveryVoiceAndWhatIsAlreadySounding) {
+    World world;
+    AudioSystem& audio = AudioSystem::Current();
+    AudioSource* music = AddSource("Music", HalfSecond("song"), true);
+    music->set_volume(0.5f);
+    music->Play();
+    Audio::PlayOneShot(HalfSecond("click"), 0.8f);
+    audio.set_masterVolume(0.5f);
+
+    std::vector<std::pair<std::string, float>> changes;
+    for (const auto& change : world.audio().volumeChanges()) changes.emplace_back(change.clip, change.volume);
+    EXPECT_EQ(changes, (std::vector<std::pair<std::string, float>>{{"song", 0.25f}, {"click", 0.4f}}));
+
+    music->PlayOneShot(HalfSecond("ding"), 0.5f);
+    EXPECT_FLOAT_EQ(world.audio().LastPlay()->volume, 0.125f);
+    music->set_volume(1.0f);  // the source's own level, still under the master volume
+    const auto& after = world.audio().volumeChanges();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_FLOAT_EQ(after[2].volume, 0.5f);   // song
+    EXPECT_FLOAT_EQ(after[3].volume, 0.25f);  // ding
+    EXPECT_FLOAT_EQ(audio.Find(world.audio().LastPlay()->voice)->level, 0.5f);
+
+    for (float bad : {-1.0f, 3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        audio.set_masterVolume(bad);
+        EXPECT_GE(audio.masterVolume(), 0.0f);
+        EXPECT_LE(audio.masterVolume(), 1.0f);
+    }
+    audio.set_masterVolume(0);
+    Audio::PlayOneShot(HalfSecond("hush"));
     EXPECT_FLOAT_EQ(world.audio().LastPlay()->volume, 0.0f);
 }
 

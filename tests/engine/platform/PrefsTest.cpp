@@ -80,24 +80,63 @@ TEST(Prefs, DeleteAllEmptiesTheFileToo) {
     EXPECT_FALSE(Prefs::HasKey("b"));
 }
 
-TEST(Prefs, ADamagedFileIsLoggedAndTheStoreStartsEmpty) {
+TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* what;
         std::string text;
     };
     for (const Case& c : {Case{"garbage", "{\"a\": 1, \"b\": "}, Case{"empty", ""},
-                          Case{"binary", "\x01\xff\xfe"}, Case{"array", "[1, 2, 3]"}, Case{"number", "42"}}) {
+                          Case{"binary", "\x01\xff\xfe"}, Case{"array", "[1, 2, 3]"}, Case{"number", "42"},
+                          Case{"missing its last two bytes", "{\n  \"_Volume\": 0.5,\n  \"a\": 7\n"}}) {
         World world;
         WriteText(world.dataDir() / "prefs.json", c.text);
 
         EXPECT_FALSE(Prefs::HasKey("a")) << c.what;
         EXPECT_EQ(Prefs::GetInt("a", 5), 5) << c.what;
-        EXPECT_TRUE(world.log().Contains("prefs.json", LogLevel::Warning)) << c.what;
+        EXPECT_TRUE(world.log().Contains("prefs.json.corrupt", LogLevel::Warning)) << c.what;
+        EXPECT_EQ(TempFolder::Read((world.dataDir() / "prefs.json.corrupt").string()), c.text) << c.what;
 
-        Prefs::SetInt("a", 2);  // the next change replaces the damaged file
+        Prefs::SetInt("a", 2);  // the next change writes a new file; the damaged one stays aside
         Restarted next(world.dataDir());
         EXPECT_EQ(Prefs::GetInt("a"), 2) << c.what;
+        EXPECT_EQ(TempFolder::Read((world.dataDir() / "prefs.json.corrupt").string()), c.text) << c.what;
     }
+}
+
+TEST(Prefs, ASecondDamagedFileIsKeptBesideTheFirst) {
+    World world;
+    WriteText(world.dataDir() / "prefs.json", "{\"a\": 1");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    Prefs::SetInt("a", 2);
+    WriteText(world.dataDir() / "prefs.json", "{\"a\": 2");
+    Restarted next(world.dataDir());
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(TempFolder::Read((world.dataDir() / "prefs.json.corrupt").string()), "{\"a\": 1");
+    EXPECT_EQ(TempFolder::Read((world.dataDir() / "prefs.json.2.corrupt").string()), "{\"a\": 2");
+}
+
+// A folder where the file should be (or a file the game may not read) may hide the player's
+// settings: the defaults play and nothing is written over it in that run.
+TEST(Prefs, AFileThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
+    World world;
+    std::filesystem::create_directories(world.dataDir() / "prefs.json" / "inside");
+    EXPECT_EQ(Prefs::GetFloat("_Volume", 1.0f), 1.0f);
+    EXPECT_TRUE(world.log().Contains("cannot open", LogLevel::Error));
+    Prefs::SetFloat("_Volume", 0.5f);
+    EXPECT_EQ(Prefs::GetFloat("_Volume"), 0.5f);  // kept in memory for this run
+    EXPECT_TRUE(world.log().Contains("not saved over", LogLevel::Error));
+    EXPECT_TRUE(std::filesystem::is_directory(world.dataDir() / "prefs.json" / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(world.dataDir() / "prefs.json.corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(world.dataDir() / "prefs.json.tmp"));
+}
+
+TEST(Prefs, TheTemporaryFileOfAKilledWriteIsRemovedAtTheNextStart) {
+    World world;
+    WriteText(world.dataDir() / "prefs.json", R"({"a": 3})");
+    WriteText(world.dataDir() / "prefs.json.tmp", R"({"a": 4, "b)");
+    EXPECT_EQ(Prefs::GetInt("a"), 3);
+    EXPECT_FALSE(std::filesystem::exists(world.dataDir() / "prefs.json.tmp"));
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 0u);
 }
 
 TEST(Prefs, EntriesOfOtherTypesAreDroppedOneByOne) {

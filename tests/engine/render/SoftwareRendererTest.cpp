@@ -3,7 +3,9 @@
 // diagonal takes the triangles, and the two frames agree to within rounding.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/render/SoftwareRenderer.h"
@@ -71,6 +73,98 @@ TEST(SoftwareRenderer, RectangleShortcutsMatchTheTrianglePath) {
         }
         EXPECT_LE(worst, 2);
     }
+}
+
+// A frame of every kind of batch the renderer has a path for (native-size, stretched, tinted,
+// grey, plain colour, rotated, off the edges), tall enough to be cut into many bands.
+std::vector<DrawBatch> Mixed(const std::shared_ptr<const Bitmap>& texture, float shift) {
+    std::vector<DrawBatch> batches;
+    for (int i = 0; i < 40; ++i) {
+        float x = static_cast<float>((i * 37) % 90) - 12 + shift, y = static_cast<float>((i * 53) % 300) - 20;
+        float size = i % 3 == 0 ? 4 : 9.5f + static_cast<float>(i % 7) * 3.3f;
+        Color tint = i % 4 == 1 ? Color{0.9f, 0.6f, 0.3f, 0.7f} : Color{1, 1, 1, 1};
+        DrawBatch batch =
+            Quad(i % 5 == 4 ? nullptr : texture, {x, y}, {x + size, y + size * 1.5f}, tint, i % 6 == 5);
+        if (i % 9 == 2) batch.effect = DrawEffect::Grey;
+        if (i % 8 == 3) {  // turned a little: only the triangles can draw it
+            for (auto& v : batch.vertices)
+                v.position = {v.position.x + (v.position.y - y) * 0.3f, v.position.y};
+        }
+        batches.push_back(std::move(batch));
+    }
+    return batches;
+}
+
+Bitmap DrawnBy(SoftwareRenderer& renderer, const std::vector<DrawBatch>& batches) {
+    renderer.BeginFrame(96, 280, Color{0.1f, 0.1f, 0.12f, 1});
+    for (const auto& batch : batches) renderer.Draw(batch);
+    renderer.EndFrame();
+    Bitmap frame;
+    renderer.ReadPixels(&frame);
+    return frame;
+}
+
+bool SameBytes(const Bitmap& a, const Bitmap& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::memcmp(a.data(), b.data(),
+                       static_cast<size_t>(a.width()) * static_cast<size_t>(a.height()) * 4) == 0;
+}
+
+std::shared_ptr<const Bitmap> Checker() {
+    auto texture = std::make_shared<Bitmap>(5, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            texture->Set(x, y,
+                         (x + y) % 3 ? Pixel{250, 40, 10, 255}
+                                     : Pixel{10, 200, 90, static_cast<std::uint8_t>(60 * x)});
+        }
+    }
+    return texture;
+}
+
+TEST(SoftwareRenderer, AFrameComesOutTheSameWhateverTheThreadCount) {
+    const auto texture = Checker();
+    SoftwareRenderer alone;
+    alone.SetThreads(1);
+    const Bitmap reference = DrawnBy(alone, Mixed(texture, 0));
+    for (int threads : {2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        SoftwareRenderer shared;
+        shared.SetThreads(threads);
+        EXPECT_TRUE(SameBytes(DrawnBy(shared, Mixed(texture, 0)), reference));
+    }
+}
+
+// Frames drawn from the last one (nothing, or only the damaged rectangle) must equal whole redraws.
+TEST(SoftwareRenderer, RedrawingOnlyWhatChangedMatchesAWholeRedraw) {
+    const auto texture = Checker();
+    SoftwareRenderer tracking, whole;
+    whole.SetRedrawEveryFrame(true);
+    struct Step {
+        const char* name;
+        float shift;
+        bool changed;
+    };
+    const Step steps[] = {{"first frame", 0, true},
+                          {"nothing moved", 0, false},
+                          {"moved right", 2.5f, true},
+                          {"moved back", 0, true},
+                          {"still again", 0, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        auto batches = Mixed(texture, 0);
+        for (size_t i = 0; i < batches.size(); i += 7) {  // a few move, the rest stay
+            for (auto& v : batches[i].vertices) v.position.x += step.shift;
+        }
+        Bitmap expected = DrawnBy(whole, batches);
+        EXPECT_TRUE(SameBytes(DrawnBy(tracking, batches), expected));
+        EXPECT_EQ(!tracking.damage().empty(), step.changed);
+    }
+    // A batch more or fewer than last time is not matched up: the whole frame is drawn again.
+    auto fewer = Mixed(texture, 0);
+    fewer.pop_back();
+    EXPECT_TRUE(SameBytes(DrawnBy(tracking, fewer), DrawnBy(whole, fewer)));
+    EXPECT_EQ(tracking.damage().y1 - tracking.damage().y0, 280);
 }
 
 }  // namespace

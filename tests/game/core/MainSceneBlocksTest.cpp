@@ -1,5 +1,6 @@
 // The shipped main scene's data blocks that the code starts by name do what the screens rely on:
-// "Volume_Changed" applies the menu's music volume to the background music, and
+// the menu's volume reaches the background music (through the master volume, at the music's
+// three tenths of it), and
 // "ResetDataAndPopAll" clears the panels before the level select comes back after the last day.
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ protected:
 
 TEST_F(MainSceneBlocks, TheMenusVolumeReachesTheBackgroundMusic) {
     ASSERT_NE(facade, nullptr);
+    facade->ChangeBGAC("Audios/win");
     UIManager::Instance().PushPanel(UIPanelType::CaiDan_Panel);
     auto* menu = GameObject::Find("UICanvas/CaiDan_Panel")->GetComponent<CaiDan_Panel>();
     ASSERT_NE(menu, nullptr);
@@ -53,7 +55,11 @@ TEST_F(MainSceneBlocks, TheMenusVolumeReachesTheBackgroundMusic) {
     world.Step();
     auto* music = GameObject::Find("BgAudio")->GetComponent<engine::AudioSource>();
     EXPECT_FLOAT_EQ(facade->DataFlowchart->GetFloatVariable("Volume"), 0.5f);
-    EXPECT_FLOAT_EQ(music->volume(), 0.15f);
+    EXPECT_FLOAT_EQ(facade->DataFlowchart->GetFloatVariable("BGVolume"), 0.15f);
+    ASSERT_TRUE(music->isPlaying());
+    ASSERT_FALSE(world.audio().volumeChanges().empty()) << world.audio().Summary();
+    EXPECT_EQ(world.audio().volumeChanges().back().channel, "music");
+    EXPECT_FLOAT_EQ(world.audio().volumeChanges().back().volume, 0.15f);  // what the player hears
     EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u);
 }
 

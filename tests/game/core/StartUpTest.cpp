@@ -5,17 +5,23 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "game/GameTypes.h"
 #include "game/achievements/AchievementSystem.h"
 #include "game/core/BasePanel.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIPanelType.h"
+#include "game/core/panels/CaiDan_Panel.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -88,6 +94,45 @@ TEST_F(StartUpTest, PreferenceDefaultsAreWrittenOnlyWhenMissing) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat("_Volume"), 0.25f);
     EXPECT_EQ(Prefs::GetInt("_FirstEnterLevel"), 1);
     EXPECT_EQ(Prefs::GetInt("_FirstPlayOpeningAni"), 1);
+}
+
+// The menu volume is a setting that lasts: the next start plays every sound at it (a scene's own
+// source, a button's click, the music) and the menu's slider opens at it.
+TEST_F(StartUpTest, TheMenuVolumeLastsAndEverySoundIsHeardAtIt) {
+    GameFacade* facade = LoadMain();
+    world.Step();
+    UIManager::Instance().PushPanel(UIPanelType::CaiDan_Panel);
+    auto* menu = engine::GameObject::Find("UICanvas/CaiDan_Panel")->GetComponent<CaiDan_Panel>();
+    ASSERT_TRUE(menu && menu->VolumeSlider);
+    EXPECT_FLOAT_EQ(menu->VolumeSlider->value(), 1.0f);
+    menu->VolumeSlider->SetValueWithoutNotify(0.4f);
+    menu->OnVolumeChanged(true);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("_Volume"), 0.4f);
+
+    // The next start: a fresh scene and an audio system at full volume until the game says otherwise.
+    world.scene().Clear();
+    engine::AudioSystem::Current().set_masterVolume(1);
+    facade = LoadMain();
+    world.Step();
+    world.audio().Clear();
+    auto* door = engine::GameObject::Create("Door")->AddComponent<engine::AudioSource>();
+    door->set_playOnAwake(false);
+    door->set_clip(
+        std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", "Audios/win")));
+    door->set_volume(0.5f);
+    door->Play();
+    EXPECT_FLOAT_EQ(world.audio().LastPlay()->volume, 0.2f) << world.audio().Summary();
+    UIManager::Instance().PushPanel(UIPanelType::CaiDan_Panel);
+    menu = engine::GameObject::Find("UICanvas/CaiDan_Panel")->GetComponent<CaiDan_Panel>();
+    EXPECT_FLOAT_EQ(menu->VolumeSlider->value(), 0.4f);
+    facade->PlaySoundEffect(
+        std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", "Audios/anniu_duang")));
+    ASSERT_NE(world.audio().LastPlay(), nullptr);
+    EXPECT_EQ(world.audio().LastPlay()->channel, "effects");
+    EXPECT_FLOAT_EQ(world.audio().LastPlay()->volume, 0.4f);
+    facade->ChangeBGAC("Audios/win");
+    EXPECT_EQ(world.audio().LastPlay()->channel, "music");
+    EXPECT_FLOAT_EQ(world.audio().LastPlay()->volume, 0.3f * 0.4f);
 }
 
 TEST_F(StartUpTest, TestModeShowsTheLevelScreenSetAndNamesAMissingLevel) {

@@ -69,6 +69,16 @@ TEST(InventoryModel, AFaultyRecordEndsTheCatalogueThereAndKeepsTheRecordsBefore)
         {"[GOOD, GOOD, {\"ID\": 2, \"Name\": \"coin\", \"ItemType\": \"Vk2_d3_qian\", \"Description\": \"\", "
          "\"NeedShow\": false}]",
          2, "/2 names no item type \"Vk2_d3_qian\""},
+        // Cut down to 32 bits these would be items 1 and -1: refused, never truncated.
+        {"[GOOD, {\"ID\": 4294967297, \"Name\": \"coin\", \"ItemType\": \"vk2_d3_qian\", \"Description\": "
+         "\"\", \"NeedShow\": false}]",
+         1, "/1 has an \"ID\" 4294967297 outside the 32-bit range"},
+        {"[GOOD, {\"ID\": -2147483649, \"Name\": \"coin\", \"ItemType\": \"vk2_d3_qian\", \"Description\": "
+         "\"\", \"NeedShow\": false}]",
+         1, "/1 has an \"ID\" -2147483649 outside the 32-bit range"},
+        {"[GOOD, {\"ID\": 18446744073709551615, \"Name\": \"coin\", \"ItemType\": \"vk2_d3_qian\", "
+         "\"Description\": \"\", \"NeedShow\": false}]",
+         1, "/1 has an \"ID\" 18446744073709551615 outside the 32-bit range"},
     };
     for (const Case& c : cases) {
         std::string table = c.table;

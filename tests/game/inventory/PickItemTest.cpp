@@ -128,23 +128,34 @@ TEST(PickItem, ATargetWithoutTypesWarnsAndNeverAccepts) {
     EXPECT_TRUE(room.AtRest());
 }
 
-// The three ways out of ItemInteractionByPlot, from a block started with a coin in the hand (or none).
+// The three ways out of ItemInteractionByPlot, from a block started with a coin in the hand, with
+// none, or after a drag of the coin that was cancelled (the coin is still the last item known, but
+// nothing is picked: nothing may be used).
 TEST(ItemCommands, ItemInteractionUsesTheRightItemJumpsForAWrongOneWhenAskedAndStopsOtherwise) {
+    enum class Hand { Picked, Nothing, AfterCancelledDrag };
     struct Case {
         const char* name;
         const char* itemType;
         bool isMultiple;
-        bool pick;
+        Hand hand;
         Marks marks;
         int amountAfter;
         bool inHand;
     };
     const std::vector<Case> cases = {
-        {"right", "vk2_d3_qian", false, true, {"after", "special"}, 1, false},
-        {"wrong, several accepted", "vk2_d3_cz", true, true, {"special"}, 2, true},
-        {"wrong", "vk2_d3_cz", false, true, {}, 2, false},
-        {"nothing picked", "vk2_d3_qian", false, false, {}, 2, false},
-        {"nothing picked, several accepted", "vk2_d3_qian", true, false, {}, 2, false},
+        {"right", "vk2_d3_qian", false, Hand::Picked, {"after", "special"}, 1, false},
+        {"wrong, several accepted", "vk2_d3_cz", true, Hand::Picked, {"special"}, 2, true},
+        {"wrong", "vk2_d3_cz", false, Hand::Picked, {}, 2, false},
+        {"nothing picked", "vk2_d3_qian", false, Hand::Nothing, {}, 2, false},
+        {"nothing picked, several accepted", "vk2_d3_qian", true, Hand::Nothing, {}, 2, false},
+        {"after a cancelled drag", "vk2_d3_qian", false, Hand::AfterCancelledDrag, {}, 2, false},
+        {"after a cancelled drag, several accepted",
+         "vk2_d3_cz",
+         true,
+         Hand::AfterCancelledDrag,
+         {},
+         2,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +166,12 @@ TEST(ItemCommands, ItemInteractionUsesTheRightItemJumpsForAWrongOneWhenAskedAndS
             {"type": "Mark", "mark": "after"},
             {"type": "Mark", "mark": "special"}]})");
         room.Store(2, 2);
-        if (c.pick) room.SlotAt(0)->OnClickDown();
+        if (c.hand == Hand::Picked) room.SlotAt(0)->OnClickDown();
+        if (c.hand == Hand::AfterCancelledDrag) {
+            room.DragFromSlot(0, room.SlotPoint(0) + engine::Vec2{0, 400});  // onto no target
+            ASSERT_TRUE(room.AtRest());
+            ASSERT_TRUE(room.manager->PickedItemBase());
+        }
         room.Run("Use");
         EXPECT_EQ(room.Marks(), c.marks);
         EXPECT_EQ(room.AmountAt(0), c.amountAfter);
@@ -230,6 +246,11 @@ TEST(ItemCommands, ShowPanelTakesTheRightItemOutOfTheHandAndSetPickItemPosPutsIt
     EXPECT_TRUE(room.Picked()->activeSelf());
     EXPECT_TRUE(room.AtRest());
     EXPECT_TRUE(room.StackAt(0)->gameObject()->activeSelf());
+
+    // The key is still the last item known, but nothing is in the hand: nothing is shown.
+    room.Run("Show");
+    EXPECT_EQ(room.Marks(), (Marks{"shown", "back"}));
+    EXPECT_TRUE(room.Picked()->activeSelf());
 }
 
 }  // namespace

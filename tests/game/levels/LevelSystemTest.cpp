@@ -62,16 +62,83 @@ TEST_F(LevelSystemTest, FirstRunCopiesTheShippedTableAndTheSecondRunReadsProgres
         EXPECT_EQ(SavedText(), std::string(kBom) + shipped);
         ASSERT_TRUE(first.UpdateLevelInfo2(first.CurrLevel()));
     }
-    // An update that ships a different table does not undo the player's progress.
+    // An update that ships a different table does not undo the player's progress; its new day
+    // comes in locked, as day 3 is not passed.
     ShipTable(FreshTable(4));
+    engine::Resources::UnloadAll();  // as the next start would read it
     LevelSystem second;
-    second.Init(MakeSelectScreen(3));
-    ASSERT_EQ(second.Levels().size(), 3u);
+    second.Init(MakeSelectScreen(4));
+    ASSERT_EQ(second.Levels().size(), 4u);
     EXPECT_TRUE(second.Levels()[0]->Pass);
     EXPECT_TRUE(second.Levels()[0]->UsedUnLockNewLv);
-    EXPECT_EQ(Unlocked(second), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(Buttons(second),
-              (std::vector<ButtonView>{{1, false, true}, {2, false, false}, {3, true, false}}));
+    EXPECT_EQ(Unlocked(second), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(Buttons(second), (std::vector<ButtonView>{
+                                   {1, false, true}, {2, false, false}, {3, true, false}, {4, true, false}}));
+}
+
+// A save whose records lack a key (made by an older version, or edited) keeps every passed day.
+TEST_F(LevelSystemTest, ASaveWithAKeyMissingKeepsItsPassedDays) {
+    ShipTable(FreshTable(3));
+    std::vector<Level> played = {Day(1, true, true, true), Day(2, true, true, true), Day(3, true)};
+    std::string text = engine::JsonMapper::ToJson(played);
+    for (size_t at; (at = text.find(",\"KeySprites\":\"\"")) != std::string::npos;) text.erase(at, 16);
+    ASSERT_EQ(text.find("KeySprites"), std::string::npos);
+    TempFolder::Write(SavedPath(), std::string(kBom) + text);
+    LevelSystem system;
+    system.Init(MakeSelectScreen(3));
+    ASSERT_EQ(system.Levels().size(), 3u);
+    EXPECT_EQ(Unlocked(system), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(system.Levels()[0]->Pass);
+    EXPECT_TRUE(system.Levels()[1]->Pass);
+    EXPECT_EQ(Buttons(system),
+              (std::vector<ButtonView>{{1, false, true}, {2, false, true}, {3, false, false}}));
+    EXPECT_FALSE(std::filesystem::exists(SavedPath() + ".corrupt"));
+    EXPECT_TRUE(SavedTable()[1].Pass);
+}
+
+// An older save, shorter than the shipped table: every saved record stays, the shipped days it
+// lacks come in, and the first of them opens when the day before it is passed.
+TEST_F(LevelSystemTest, AShorterSaveGainsTheShippedDaysAndOpensTheFirstAfterAPassedDay) {
+    struct Case {
+        const char* what;
+        std::vector<Level> saved;
+        std::vector<bool> unlocked;  // afterwards, days 1..4
+        bool lastSavedUsedUnlock;    // the last saved day's UsedUnLockNewLv afterwards
+    };
+    const std::vector<Case> cases = {
+        {"two days, both passed",
+         {Day(1, true, true, true), Day(2, true, true)},
+         {true, true, true, false},
+         true},
+        {"two days, the second not passed",
+         {Day(1, true, true, true), Day(2, true)},
+         {true, true, false, false},
+         false},
+        {"nothing saved", {}, {true, false, false, false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShipTable(FreshTable(4));
+        PersistTable(c.saved);
+        LevelSystem system;
+        system.Init(MakeSelectScreen(4));
+        ASSERT_EQ(system.Levels().size(), 4u);
+        EXPECT_EQ(Unlocked(system), c.unlocked);
+        for (size_t i = 0; i < c.saved.size(); ++i) EXPECT_EQ(system.Levels()[i]->Pass, c.saved[i].Pass);
+        if (!c.saved.empty()) {
+            EXPECT_EQ(system.Levels()[c.saved.size() - 1]->UsedUnLockNewLv, c.lastSavedUsedUnlock);
+        }
+        EXPECT_EQ(Buttons(system)[2].grey, !c.unlocked[2]);
+        // The gain is saved, so the next start finds the same days.
+        const std::vector<Level> saved = SavedTable();
+        ASSERT_EQ(saved.size(), 4u);
+        for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i].UnLock, c.unlocked[i]);
+        // Winning the new day later unlocks the one after it, as for any day.
+        if (c.unlocked[2]) {
+            ASSERT_TRUE(system.UpdateLevelInfo2(system.Levels()[2]));
+            EXPECT_EQ(Unlocked(system), (std::vector<bool>{true, true, true, true}));
+        }
+    }
 }
 
 TEST_F(LevelSystemTest, BindsEachButtonToItsRecordAndLeavesExtraButtonsUnboundAndGrey) {

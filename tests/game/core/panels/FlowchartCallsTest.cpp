@@ -63,7 +63,7 @@ TEST(StoreItem, PlaysThePickUpSoundAndSaysTheItemWasNotStored) {
     ScreensWorld w;
     screens_test::WriteFile(w.content.path() / "Audios/Get.sfx.json",
                             R"({"waveform":"sine","duration":0.02,"notes":["C5"]})");
-    w.data->SetFloatVariable("Volume", 0.5f);
+    w.facade->SetMenuVolume(0.5f, /*save=*/false);
     ASSERT_EQ(engine::CallMethod(w.facade, "StoreItem", std::string("7")), engine::CallResult::Called);
     ASSERT_EQ(w.world.audio().PlayCount("Get"), 1);
     EXPECT_FLOAT_EQ(w.world.audio().PlaysOf("Get").front().volume, 0.5f);

@@ -1,6 +1,7 @@
 // The home, menu, top bar and tutorial panels in the built scene, and test mode's ad silence.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "tests/game/core/panels/ScreensWorld.h"
 
 namespace {
@@ -71,11 +72,18 @@ TEST(CaiDanPanel, DraggingTheSliderSetsBothVolumesAndStartsTheBlockOnce) {
     w.menu->OnVolumeChanged(false);
     EXPECT_FLOAT_EQ(w.data->GetFloatVariable("Volume"), 1.0f);
     EXPECT_EQ(changed->executionCount(), 0);
+    EXPECT_NE(engine::Prefs::GetFloat("_Volume", -1), 0.5f);
     w.world.Step();
     w.menu->OnVolumeChanged(true);
     EXPECT_FLOAT_EQ(w.data->GetFloatVariable("Volume"), 0.5f);
     EXPECT_FLOAT_EQ(w.data->GetFloatVariable("BGVolume"), 0.15f);
     EXPECT_EQ(changed->executionCount(), 1);
+    // The setting lasts and every sound follows it; the menu opens at it again.
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("_Volume"), 0.5f);
+    EXPECT_FLOAT_EQ(engine::AudioSystem::Current().masterVolume(), 0.5f);
+    w.menu->VolumeSlider->SetValueWithoutNotify(1.0f);
+    w.menu->OnEnter();
+    EXPECT_FLOAT_EQ(w.menu->VolumeSlider->value(), 0.5f);
 }
 
 TEST(CaiDanPanel, TheWorldCoverStaysUpWhileTheMenuIsOpen) {

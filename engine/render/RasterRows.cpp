@@ -1,0 +1,170 @@
+// Both versions work in integers only, so they agree to the bit: a blend is
+// src + (dst * (255 - a) + 127) / 255 per channel, the division done as ((v + 1 + (v >> 8)) >> 8)
+// on v = dst * keep + 127, which equals it for every 8-bit dst and keep; a bilinear tap is
+// (256 - fy) * (top0 * (256 - fx) + top1 * fx) + fy * (bottom0 * (256 - fx) + bottom1 * fx), shifted
+// down by 16, which is the four-weight sum regrouped.
+#include "engine/render/RasterRows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define LATCHKEY_RASTER_X86 1
+#endif
+
+namespace engine {
+namespace {
+
+inline unsigned Div255(unsigned v) {
+    v += 127;
+    return (v + 1 + (v >> 8)) >> 8;
+}
+
+void NativePlain(Pixel* dst, const Pixel* texels, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Pixel& t = texels[i];
+        if (t.a == 0) continue;
+        Pixel& d = dst[i];
+        if (t.a == 255) {
+            d = t;
+            continue;
+        }
+        unsigned keep = 255u - t.a;
+        d.r = static_cast<std::uint8_t>(t.r + Div255(d.r * keep));
+        d.g = static_cast<std::uint8_t>(t.g + Div255(d.g * keep));
+        d.b = static_cast<std::uint8_t>(t.b + Div255(d.b * keep));
+        d.a = 255;
+    }
+}
+
+void BilinearPlain(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pixel* bottom, int fy,
+                   int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto& [c0, c1, fx] = taps[i];
+        const Pixel &q00 = top[c0], &q10 = top[c1], &q01 = bottom[c0], &q11 = bottom[c1];
+        int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+        int a = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
+        if (a == 0) continue;
+        int r = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
+        int g = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
+        int b = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
+        Pixel& d = dst[i];
+        if (a == 255) {  // opaque: nothing of the pixel below shows through
+            d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+                 255};
+            continue;
+        }
+        unsigned keep = 255u - static_cast<unsigned>(a);
+        d.r = static_cast<std::uint8_t>(std::min(255u, r + Div255(d.r * keep)));
+        d.g = static_cast<std::uint8_t>(std::min(255u, g + Div255(d.g * keep)));
+        d.b = static_cast<std::uint8_t>(std::min(255u, b + Div255(d.b * keep)));
+        d.a = 255;
+    }
+}
+
+#ifdef LATCHKEY_RASTER_X86
+
+// Four pixels at a time, in 16-bit lanes. A clear texel leaves its pixel as it was (keep = 255
+// divides back to the same value) and an opaque one replaces it (keep = 0), so no lane needs a
+// branch; four clear texels are skipped outright, four opaque ones copied.
+__attribute__((target("sse4.1"))) void NativeVector(Pixel* dst, const Pixel* texels, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i c255 = _mm_set1_epi16(255), c127 = _mm_set1_epi16(127), c1 = _mm_set1_epi16(1);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        __m128i alphas = _mm_and_si128(t, alphaMask);
+        if (_mm_testz_si128(alphas, alphas)) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), t);
+            continue;
+        }
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        auto half = [&](__m128i t16, __m128i d16) {
+            // keep = 255 - alpha, spread over the pixel's four lanes
+            __m128i a16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t16, 0xff), 0xff);
+            __m128i v = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16)), c127);
+            v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, c1), _mm_srli_epi16(v, 8)), 8);
+            return _mm_add_epi16(v, t16);
+        };
+        __m128i lo = half(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = half(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+        // t + the kept part never passes 255 (premultiplied colour <= alpha); the cast in the
+        // plain loop keeps the low byte, as packing does for values up to 255.
+        __m128i out =
+            _mm_or_si128(_mm_packus_epi16(_mm_and_si128(lo, c255), _mm_and_si128(hi, c255)), alphaMask);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+    NativePlain(dst + i, texels + i, count - i);
+}
+
+inline __m128i Load4(const Pixel* p) {
+    std::int32_t v;
+    std::memcpy(&v, p, 4);
+    return _mm_cvtsi32_si128(v);
+}
+
+// One pixel at a time, its four channels side by side: the horizontal mixes as pairs of 16-bit
+// products, the vertical one in 32 bits.
+__attribute__((target("sse4.1"))) void BilinearVector(Pixel* dst, const RasterTap* taps, const Pixel* top,
+                                                      const Pixel* bottom, int fy, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wy0 = _mm_set1_epi32(256 - fy), wy1 = _mm_set1_epi32(fy);
+    const __m128i c127 = _mm_set1_epi32(127), c1 = _mm_set1_epi32(1), c255 = _mm_set1_epi32(255);
+    for (int i = 0; i < count; ++i) {
+        const RasterTap& tap = taps[i];
+        const __m128i wx =
+            _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tap.f) << 16) | (256u - tap.f)));
+        __m128i t = _mm_unpacklo_epi8(_mm_unpacklo_epi8(Load4(top + tap.c0), Load4(top + tap.c1)), zero);
+        __m128i b =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi8(Load4(bottom + tap.c0), Load4(bottom + tap.c1)), zero);
+        __m128i sum = _mm_add_epi32(_mm_mullo_epi32(_mm_madd_epi16(t, wx), wy0),
+                                    _mm_mullo_epi32(_mm_madd_epi16(b, wx), wy1));
+        __m128i c = _mm_srli_epi32(sum, 16);  // r, g, b, a in 0..255
+        int a = _mm_extract_epi32(c, 3);
+        if (a == 0) continue;
+        if (a != 255) {
+            __m128i d = _mm_cvtepu8_epi32(Load4(dst + i));
+            __m128i v = _mm_add_epi32(_mm_mullo_epi16(d, _mm_set1_epi32(255 - a)), c127);
+            v = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(v, c1), _mm_srli_epi32(v, 8)), 8);
+            c = _mm_min_epi32(_mm_add_epi32(c, v), c255);
+        }
+        c = _mm_insert_epi32(c, 255, 3);
+        int packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packus_epi32(c, zero), zero));
+        std::memcpy(static_cast<void*>(dst + i), &packed, 4);
+    }
+}
+
+bool HasSse41() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sse4.1");
+}
+
+#endif
+
+}  // namespace
+
+const RasterRows& RasterRows::Plain() {
+    static const RasterRows rows{&NativePlain, &BilinearPlain};
+    return rows;
+}
+
+const RasterRows* RasterRows::Vector() {
+#ifdef LATCHKEY_RASTER_X86
+    static const RasterRows rows{&NativeVector, &BilinearVector};
+    static const bool available = HasSse41();
+    return available ? &rows : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+const RasterRows& RasterRows::Best() {
+    static const RasterRows& best = Vector() ? *Vector() : Plain();
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// engine::RasterRows: the innermost loops of the software renderer, one row of pixels at a time:
+// texels blended one per pixel (sprites and text at their own size) and bilinear taps blended
+// (stretched pictures). Each comes as plain C++ and, where the processor has SSE4.1 (checked at
+// run time, so the program still runs on any x86-64 machine), as vector code that gives the same
+// bytes. Texels are premultiplied; the framebuffer is opaque (alpha 255 everywhere).
+#pragma once
+
+#include "engine/assets/Bitmap.h"
+
+namespace engine {
+
+struct RasterTap {
+    int c0, c1, f;  // the two texels (columns or rows) and the weight of the second, 0..255
+};
+
+struct RasterRows {
+    // dst[i] = texels[i] over dst[i], for i in [0, count).
+    void (*native)(Pixel* dst, const Pixel* texels, int count);
+    // dst[i] = the bilinear mix of top[taps[i].c0 / c1] and bottom[...] (row weight fy) over dst[i].
+    void (*bilinear)(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pixel* bottom, int fy,
+                     int count);
+
+    static const RasterRows& Plain();
+    // Null where the processor lacks SSE4.1.
+    static const RasterRows* Vector();
+    // The vector rows where there are any, else the plain ones.
+    static const RasterRows& Best();
+};
+
+}  // namespace engine
