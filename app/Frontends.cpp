@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SceneRenderer.h"
@@ -34,8 +34,10 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
     engine::SceneRenderer sceneRenderer;
     auto hook = engine.AddPhaseHook(engine::FramePhase::Render, "window",
                                     [&] { sceneRenderer.Render(window->renderer()); });
-    // Without a sound device the game still runs; its sounds are only recorded.
-    engine::Audio::UseSdlBackend();
+    // Without a sound device the game still runs; its sounds are only recorded. The device opens
+    // beside the first frames rather than before them.
+    engine::AudioSystem& audio = engine::AudioSystem::Current();
+    audio.UseSdlInBackground();
     // At most one frame a sixtieth of a second: vsync paces a GPU's presents, but the software
     // presenter and a frame that changed nothing (not presented at all) would spin. The wait ends
     // early when input arrives.
@@ -43,6 +45,7 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
     double last = window->Now();
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window->PollEvents().quit) break;
+        audio.FinishOpening();
         double now = window->Now();
         // A stalled frame (window dragged, debugger) counts as at most a tenth of a second.
         engine.Tick(std::min(now - last, 0.1));

@@ -433,7 +433,9 @@ void Animator::ApplyTrack(const ClipTrack& track, float time) {
                                       target->name(), " has a \"sprite\" field"));
             }
         } else if (!binding.spriteWritten || binding.lastSprite != sprite.get()) {
-            write(slot, "sprite", sprite ? JsonValue(AssetToString(sprite.get())) : JsonValue(nullptr));
+            // Typed when the field allows it: a frame of animation allocates nothing then.
+            if (!slot.field->Set(slot.object, sprite))
+                write(slot, "sprite", sprite ? JsonValue(AssetToString(sprite.get())) : JsonValue(nullptr));
             binding.lastSprite = sprite.get();
             binding.spriteWritten = true;
         }
@@ -452,9 +454,11 @@ void Animator::ApplyTrack(const ClipTrack& track, float time) {
                                       target->name(), " has a \"color\" field"));
             }
         } else if (!binding.colorWritten || !(binding.lastColor == color)) {
-            write(slot, "color",
-                  JsonValue::Array{static_cast<double>(color.r), static_cast<double>(color.g),
-                                   static_cast<double>(color.b), static_cast<double>(color.a)});
+            if (!slot.field->Set(slot.object, color)) {
+                write(slot, "color",
+                      JsonValue::Array{static_cast<double>(color.r), static_cast<double>(color.g),
+                                       static_cast<double>(color.b), static_cast<double>(color.a)});
+            }
             binding.lastColor = color;
             binding.colorWritten = true;
         }

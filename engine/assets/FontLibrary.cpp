@@ -8,6 +8,7 @@
 #include <cctype>
 #include <list>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +114,9 @@ struct CacheKeyHash {
 }  // namespace
 
 struct FontLibrary::Impl {
+    // Atlas recipes draw their captions on several threads at once; the font backend and the
+    // cache take one caller at a time.
+    std::recursive_mutex mutex;
     int faceIndex = 0;
     std::map<int, std::unique_ptr<Font>> fonts;
 
@@ -174,6 +178,7 @@ FontLibrary::~FontLibrary() {
 }
 
 Font* FontLibrary::Get(int sizePx) {
+    std::lock_guard lock(impl_->mutex);
     if (sizePx < 1 || sizePx > kMaxSizePx) return nullptr;
     auto& slot = impl_->fonts[sizePx];
     if (!slot) {
@@ -188,6 +193,7 @@ Font* FontLibrary::Get(int sizePx) {
 }
 
 TextSize FontLibrary::MeasureText(std::string_view utf8, int sizePx) {
+    std::lock_guard lock(impl_->mutex);
     Font* font = Get(sizePx);
     if (!font) return {};
     const auto lines = SplitLines(utf8);
@@ -198,6 +204,7 @@ TextSize FontLibrary::MeasureText(std::string_view utf8, int sizePx) {
 }
 
 Bitmap FontLibrary::RenderText(std::string_view utf8, int sizePx, Color colour, TextAlign align) {
+    std::lock_guard lock(impl_->mutex);
     Font* font = Get(sizePx);
     if (!font) return {};
     CacheKey key{std::string(utf8), sizePx, align};
@@ -263,15 +270,18 @@ Bitmap FontLibrary::RenderText(std::string_view utf8, int sizePx, Color colour, 
 }
 
 void FontLibrary::SetCacheBudget(std::size_t bytes) {
+    std::lock_guard lock(impl_->mutex);
     impl_->budget = bytes;
     impl_->Trim();
 }
 
 std::size_t FontLibrary::cacheBytes() const {
+    std::lock_guard lock(impl_->mutex);
     return impl_->bytes;
 }
 
 void FontLibrary::ClearCache() {
+    std::lock_guard lock(impl_->mutex);
     impl_->recent.clear();
     impl_->index.clear();
     impl_->bytes = 0;

@@ -2,7 +2,7 @@
 // demand, with text rendering into Images and a bounded cache of rendered text. Sprite captions
 // and the renderer's text both come from here. Text is UTF-8; Chinese, Japanese, Korean and Latin
 // mix freely in one string because the default family covers all of them.
-// Like the font backend under it, a library is used from one thread at a time.
+// A library may be used from several threads: its calls take turns.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // Resource lookup, path checks and the per-engine cache.
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -183,13 +184,32 @@ void Resources::UnloadAll() {
 
 int Resources::UnloadUnusedAssets() {
     auto& assets = Cache().assets;
+    // An atlas is in use while any of its sprites is: a sprite on screen keeps it, so the next
+    // sprite asked of it comes from the same pages instead of drawing the whole atlas again. A
+    // sprite's own holders are its atlas and, once asked for by path, the cache.
+    auto spriteHeld = [&](const Sprite& sprite, long holders) {
+        auto cached = assets.find("sprite:" + sprite.path());
+        if (cached != assets.end() && cached->second.get() == &sprite) ++holders;
+        return holders;
+    };
+    auto unused = [&](const std::shared_ptr<Asset>& asset) {
+        if (asset.use_count() != 1) return false;
+        const auto* atlas = dynamic_cast<const SpriteAtlas*>(asset.get());
+        if (!atlas) return true;
+        return std::none_of(atlas->sprites().begin(), atlas->sprites().end(),
+                            [&](const auto& sprite) { return sprite.use_count() > spriteHeld(*sprite, 1); });
+    };
     int dropped = 0;
     // A cached atlas holds its sprites, so a pass frees an unused atlas and the next pass the
     // sprites that only it and the cache still held; repeat until nothing more goes.
     for (size_t before = 0; before != assets.size();) {
         before = assets.size();
-        dropped += static_cast<int>(
-            std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; }));
+        std::vector<std::string> gone;
+        for (const auto& [key, asset] : assets) {
+            if (unused(asset)) gone.push_back(key);
+        }
+        for (const std::string& key : gone) assets.erase(key);
+        dropped += static_cast<int>(gone.size());
     }
     return dropped;
 }

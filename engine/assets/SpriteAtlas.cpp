@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "engine/assets/ContentFile.h"
+#include "engine/assets/FontLibrary.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ShelfPacker.h"
 #include "engine/assets/SpriteRecipe.h"
 #include "engine/core/Debug.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/ReadContext.h"
@@ -61,6 +63,8 @@ struct Entry {
     Rect rect;
     Bitmap drawn;  // ... or drawn, and placed by the packer
     PackedPlace place;
+    std::optional<SpriteRecipe> recipe;  // what `drawn` is drawn from, until it is
+    std::string pointer;                 // where the sprite is in the file, for messages
 };
 
 struct AtlasContents {
@@ -124,6 +128,7 @@ public:
                 ReadSprite(name, value, base, out.entries);
             }
         }
+        DrawRecipes(out.entries);
         for (const Page& page : pages_) {
             if (page.bitmap) out.textures.push_back(page.bitmap);
         }
@@ -543,13 +548,39 @@ private:
                     context_.Error("a drawn sprite needs \"size\": [width, height], here or in \"defaults\"");
                 return;
             }
-            entry.drawn = RasterizeRecipe(settings.recipe);
-            if (entry.drawn.empty()) {
-                context_.Error("the recipe drew nothing");
-                return;
-            }
+            entry.recipe = settings.recipe;
+            entry.pointer = context_.pointer;
         }
         entries.push_back(std::move(entry));
+    }
+
+    // Recipes are drawn once every sprite is read, side by side on the shared workers: each
+    // drawing is independent of the others, and they are most of an atlas's load time.
+    void DrawRecipes(std::vector<Entry>& entries) {
+        std::vector<Entry*> pending;
+        bool captions = false;
+        for (Entry& e : entries) {
+            if (!e.recipe) continue;
+            pending.push_back(&e);
+            captions = captions || !e.recipe->caption.text.empty() ||
+                       std::any_of(e.recipe->layers.begin(), e.recipe->layers.end(),
+                                   [](const SpriteLayer& l) { return !l.caption.text.empty(); });
+        }
+        if (captions) FontLibrary::Default();  // opened (and any failure logged) on this thread
+        WorkerPool::Shared().Run(static_cast<int>(pending.size()), [&](int i) {
+            Entry& e = *pending[static_cast<size_t>(i)];
+            e.drawn = RasterizeRecipe(*e.recipe);
+        });
+        const std::string pointer = context_.pointer;
+        std::erase_if(entries, [&](Entry& e) {
+            if (!e.recipe) return false;
+            e.recipe.reset();
+            if (!e.drawn.empty()) return false;
+            context_.pointer = e.pointer;
+            context_.Error("the recipe drew nothing");
+            return true;
+        });
+        context_.pointer = pointer;
     }
 
     // Drawn sprites go tallest first, which keeps the shelves full.

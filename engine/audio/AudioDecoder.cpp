@@ -65,6 +65,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::string_view bytes, std::string* error)
 }
 
 std::shared_ptr<AudioClip> DecodeOgg(std::string_view bytes, std::string* error) {
+    std::lock_guard lock(MixerDevice::mutex());
     if (!MixerDevice::OpenForDecoding(error)) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(ReadOnlyStream(bytes), 1);
     if (!chunk) {

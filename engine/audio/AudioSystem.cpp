@@ -2,7 +2,9 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <iterator>
 
 #include "engine/audio/RecordingAudioBackend.h"
@@ -40,6 +42,39 @@ void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
 RecordingAudioBackend& AudioSystem::UseRecording() {
     if (!recording_) UseBackend(std::make_unique<RecordingAudioBackend>());
     return *recording_;
+}
+
+struct AudioSystem::Opening {
+    std::string error;
+    std::future<std::unique_ptr<SdlAudioBackend>> device;
+};
+
+void AudioSystem::UseSdlInBackground() {
+    if (opening_) return;
+    opening_ = std::make_unique<Opening>();
+    Opening* opening = opening_.get();
+    opening_->device = std::async(
+        std::launch::async, [opening] { return SdlAudioBackend::OpenOnPassingThread(&opening->error); });
+}
+
+void AudioSystem::FinishOpening() {
+    if (!opening_ || opening_->device.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::unique_ptr<SdlAudioBackend> sdl = opening_->device.get();
+    std::string error = std::move(opening_->error);
+    opening_.reset();
+    if (!sdl) {
+        Debug::Log(Str("audio: no sound device (", error, "); sounds are recorded, not heard"));
+        return;
+    }
+    // What was heard so far went to the recording: loops start again on the device, one-shots
+    // that are nearly over are let go.
+    DropEnded();
+    for (AudioVoice& voice : voices_) backend_->Stop(voice, now());
+    backend_ = std::move(sdl);
+    recording_ = nullptr;
+    for (const AudioVoice& voice : voices_) {
+        if (voice.loop) backend_->Play(voice);
+    }
 }
 
 bool AudioSystem::UseSdl() {

@@ -34,6 +34,12 @@ public:
     RecordingAudioBackend& UseRecording();
     // False, with a note in the log, when no sound device opens; the backend is unchanged then.
     bool UseSdl();
+    // The same, with the device opened on another thread so the first frames do not wait for it
+    // (finding that there is none can take a tenth of a second). Until then sounds are recorded;
+    // FinishOpening, called once a frame, takes the device over when it is ready, and the looping
+    // voices of the moment (music, ambiance) carry on on it.
+    void UseSdlInBackground();
+    void FinishOpening();
 
     // The player's volume setting: every voice is heard at its own level times this (0..1), so
     // one setting reaches the music, the effects and every scene's sources alike. A change
@@ -65,6 +71,8 @@ private:
     std::vector<AudioVoice> voices_;
     VoiceId nextVoice_ = 1;
     float master_ = 1;
+    struct Opening;
+    std::unique_ptr<Opening> opening_;
 };
 
 }  // namespace engine

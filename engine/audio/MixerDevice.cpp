@@ -48,7 +48,13 @@ bool Open(const char* driver, std::string* error) {
 
 }  // namespace
 
+std::recursive_mutex& MixerDevice::mutex() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 bool MixerDevice::OpenForPlayback(std::string* error) {
+    std::lock_guard lock(mutex());
     if (gState == DeviceState::Playback) return true;
     const bool wasDecoding = gState == DeviceState::Decoding;
     if (wasDecoding) Close();
@@ -61,6 +67,7 @@ bool MixerDevice::OpenForPlayback(std::string* error) {
 }
 
 bool MixerDevice::OpenForDecoding(std::string* error) {
+    std::lock_guard lock(mutex());
     if (gState != DeviceState::Closed) return true;
     if (!Open("dummy", error)) return false;
     gState = DeviceState::Decoding;
@@ -68,6 +75,7 @@ bool MixerDevice::OpenForDecoding(std::string* error) {
 }
 
 bool MixerDevice::playbackOpen() {
+    std::lock_guard lock(mutex());
     return gState == DeviceState::Playback;
 }
 

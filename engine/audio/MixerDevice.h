@@ -3,8 +3,12 @@
 // playback device is open, decoding opens a silent one on SDL's dummy driver; a later playback
 // request replaces it. Both are opened in the same fixed format, so a clip decoded either way is
 // the same. Internal to engine/audio; SDL stays in the source file.
+//
+// The device may be opened for playback on another thread (so the first frame does not wait for
+// it) while the main thread decodes: every use of the device takes its lock.
 #pragma once
 
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -20,6 +24,8 @@ public:
     // Makes sure a device is open, for decoding; false with the reason.
     static bool OpenForDecoding(std::string* error);
     static bool playbackOpen();
+    // Held while the device is opened, closed or decoded with.
+    static std::recursive_mutex& mutex();
 };
 
 }  // namespace engine

@@ -119,10 +119,17 @@ struct SdlAudioBackend::Impl {
 };
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
+    std::lock_guard lock(MixerDevice::mutex());
     if (!MixerDevice::OpenForPlayback(error)) return nullptr;
     if (Mix_AllocateChannels(-1) < kFirstChannels) Mix_AllocateChannels(kFirstChannels);
     ChannelUses().resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)));
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::make_unique<Impl>()));
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenOnPassingThread(std::string* error) {
+    auto backend = Open(error);
+    SDL_TLSCleanup();
+    return backend;
 }
 
 SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

@@ -15,6 +15,9 @@ class SdlAudioBackend : public AudioBackend {
 public:
     // Null, with the reason, when no sound device opens.
     static std::unique_ptr<SdlAudioBackend> Open(std::string* error);
+    // The same from a thread of the caller's that ends right after: SDL's per-thread state
+    // (its error text) is given back before it does.
+    static std::unique_ptr<SdlAudioBackend> OpenOnPassingThread(std::string* error);
     ~SdlAudioBackend() override;  // halts its voices
 
     void Play(const AudioVoice& voice) override;

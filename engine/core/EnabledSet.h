@@ -19,6 +19,8 @@ public:
     void Remove(T* item) { items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end()); }
     // A copy: callers may enable or disable members while they walk it.
     std::vector<T*> items() const { return items_; }
+    // The members themselves, for a per-frame walk that enables and disables nothing (no copy).
+    const std::vector<T*>& view() const { return items_; }
     size_t size() const { return items_.size(); }
 
 private:

@@ -17,7 +17,7 @@ Camera* Camera::main() {
     // In hierarchy order: the first tagged camera, else the first camera.
     Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : engine->Service<EnabledSet<Camera>>().items()) {
+    for (Camera* camera : engine->Service<EnabledSet<Camera>>().view()) {
         auto earlier = [&](Camera* best) {
             return !best || HierarchyBefore(camera->gameObject(), best->gameObject());
         };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Core.h"
+#include "engine/core/EnabledSet.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -199,12 +200,14 @@ void EventSystem::OnUp(Vec2 position, int button) {
 }
 
 void EventSystem::Install(Engine& engine) {
+    // Root layouts do not depend on each other, so they are brought up to date in any order,
+    // without building the draw order every frame.
     engine.AddPhaseHook(FramePhase::Events, "ui", [] {
-        for (Canvas* canvas : Canvas::DrawOrder()) canvas->UpdateRootLayout();
+        for (Canvas* canvas : EnabledSet<Canvas>::Current().view()) canvas->UpdateRootLayout();
         current().Process();
     });
     engine.AddPhaseHook(FramePhase::Render, "ui layout", [] {
-        for (Canvas* canvas : Canvas::DrawOrder()) canvas->UpdateRootLayout();
+        for (Canvas* canvas : EnabledSet<Canvas>::Current().view()) canvas->UpdateRootLayout();
     });
 }
 

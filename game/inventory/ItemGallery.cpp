@@ -6,15 +6,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
-#include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameFacade.h"
 #include "game/levels/LoopList.h"
+#include "game/presentation/LTLocalization.h"
 
 namespace {
 
@@ -29,31 +28,6 @@ std::vector<std::string> MetNames() {
         start = comma + 1;
     }
     return names;
-}
-
-// The table (cached by the resources); an unreadable one is logged and gives no texts.
-engine::JsonValue ReadTable() {
-    engine::JsonValue table;
-    auto text = engine::Resources::LoadText(ItemGallery::kTable);
-    std::string error;
-    if (!text) {
-        engine::Debug::LogError(engine::Str("ItemGallery: no table \"", ItemGallery::kTable, "\""));
-    } else if (!engine::JsonValue::Parse(text->text(), &table, &error) || !table.isObject()) {
-        engine::Debug::LogError(
-            engine::Str(ItemGallery::kTable, ".json: ", error.empty() ? "not an object" : error));
-        table = engine::JsonValue();
-    }
-    return table;
-}
-
-std::string TextIn(const engine::JsonValue& table, const std::string& key) {
-    const engine::JsonValue* texts = table.isObject() ? table.Find(key) : nullptr;
-    if (!texts || !texts->isObject()) return key;
-    for (const std::string& language : {ItemGallery::LanguageCode(), std::string("en")}) {
-        const engine::JsonValue* text = texts->Find(language);
-        if (text && text->isString()) return text->asString();
-    }
-    return key;
 }
 
 }  // namespace
@@ -82,27 +56,6 @@ bool ItemGallery::IsMet(const std::string& itemName) {
     return false;
 }
 
-std::string ItemGallery::LanguageCode() {
-    using engine::SystemLanguage;
-    switch (engine::Application::systemLanguage()) {
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified:
-            return "zh-CN";
-        case SystemLanguage::ChineseTraditional:
-            return "zh-TW";
-        case SystemLanguage::Japanese:
-            return "ja";
-        case SystemLanguage::Korean:
-            return "ko";
-        default:
-            return "en";
-    }
-}
-
-std::string ItemGallery::Text(const std::string& key) {
-    return TextIn(ReadTable(), key);
-}
-
 void ItemGallery::Open() {
     if (GameFacade* facade = GameFacade::Instance()) facade->PlaySoundEffect(ButtonClip);
     gameObject()->SetActive(true);
@@ -115,7 +68,6 @@ void ItemGallery::Close() {
 
 void ItemGallery::Refresh() {
     if (!List) return;
-    const engine::JsonValue table = ReadTable();
     auto locked = std::dynamic_pointer_cast<engine::Sprite>(engine::Resources::Load("sprite", kLockedSprite));
     std::vector<LoopListItemModel> models = LoopList::GetModel();
     int met = 0;
@@ -123,10 +75,10 @@ void ItemGallery::Refresh() {
         const std::string name = model.Describe;
         if (IsMet(name)) {
             ++met;
-            model.Describe = TextIn(table, name);
+            model.Describe = LTLocalization::GetText("item_" + name);
         } else {
             model.Icon = locked;
-            model.Describe = TextIn(table, "locked");
+            model.Describe = LTLocalization::GetText("gallery_locked");
         }
     }
     const size_t total = models.size();
@@ -137,6 +89,6 @@ void ItemGallery::Refresh() {
         content->set_anchoredPosition({0, 0});
         List->ValueChange({});
     }
-    if (Title_Text) Title_Text->text = TextIn(table, "title");
+    if (Title_Text) Title_Text->text = LTLocalization::GetText("gallery_title");
     if (Count_Text) Count_Text->text = engine::Str(met, " / ", total);
 }

@@ -2,9 +2,8 @@
 // the item is, in the player's language, for every item the player has ever picked up; the rest
 // show a locked picture and "not found yet". Which items were met lives in the preference
 // "_MetItems" (item names joined by ","), written when the inventory first takes each item, so it
-// outlasts the day and the run. Texts come from "Jsons/ItemGallery": per item name and for the
-// locked row, one text per language code ("en", "zh-CN", "zh-TW", "ja", "ko"); a missing text falls
-// back to English, then to the item's name.
+// outlasts the day and the run. The texts are the language table's: "item_" + the item's name,
+// "gallery_locked", "gallery_title".
 #pragma once
 
 #include <memory>
@@ -24,7 +23,6 @@ class LoopList;
 class ItemGallery : public engine::Behaviour {
 public:
     static constexpr const char* kMetKey = "_MetItems";
-    static constexpr const char* kTable = "Jsons/ItemGallery";
     static constexpr const char* kLockedSprite = "Atlas/CoreAtlas#gallery_locked";
 
     engine::Ref<LoopList> List;
@@ -35,10 +33,6 @@ public:
     // The inventory's report of an item it took; the first one of a name is kept.
     static void NoteMet(const std::string& itemName);
     static bool IsMet(const std::string& itemName);
-    // "en", "zh-CN", "zh-TW", "ja" or "ko" for the system language (English for the rest).
-    static std::string LanguageCode();
-    // The table's text for `key` ("key", "locked", "count") in the player's language.
-    static std::string Text(const std::string& key);
 
     void Open();
     void Close();

@@ -3,8 +3,11 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/flow/MusicManager.h"
+#include "game/core/GameFacade.h"
 
 namespace game {
 
@@ -26,6 +29,17 @@ std::string ObjectPath(const engine::GameObject* object) {
     return path;
 }
 
+void PlayMiniGameSound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!clip) return;
+    if (engine::GameObject::Find("UICanvas")) {
+        if (GameFacade* facade = GameFacade::Instance()) {
+            facade->PlaySoundEffect(clip);
+            return;
+        }
+    }
+    engine::MusicManager::Current().PlaySound(clip, 1);
+}
+
 bool StartMiniGameBlock(const engine::GameObject* owner, engine::Flowchart* flowchart,
                         const std::string& blockName) {
     if (!flowchart) {
@@ -40,6 +54,11 @@ bool StartMiniGameBlock(const engine::GameObject* owner, engine::Flowchart* flow
         return false;
     }
     return flowchart->ExecuteBlock(blockName);
+}
+
+void MoveAlongOwnAxes(engine::Transform* t, engine::Vec2 direction, float distance) {
+    if (!t) return;
+    t->Translate(t->rotation() * engine::Vec3{direction.x * distance, direction.y * distance, 0});
 }
 
 }  // namespace game

@@ -83,10 +83,14 @@ void UILocalizedConfig::ApplyLanguage(engine::SystemLanguage language) {
         {&C::XinShou_MoveRoom, main, "xszd_xygcj_zh", "xszd_xygcj_zh", "", "", ""},
         {&C::XinShou_Close, main, "xszd_close_zh", "xszd_close_zh", "", "", ""},
         {&C::JieSuan_ChaKanTiShi, set, "shezi_ckts_zh", "shezi_ckts_zh", "shezi_ckts_jp", "", ""},
-        {&C::CaiDan_Title, main, "cd_title_zh", "cd_title_zh", "", "", ""},
-        {&C::Level_Title, main, "gk_title_zh", "gk_title_zh", "", "", ""},
-        {&C::JieSuan_Replay, main, "js_replay_zh", "js_replay_zh", "", "", ""},
-        {&C::JieSuan_Home, main, "js_home_zh", "js_home_zh", "", "", ""},
+        // This game's own captioned art, drawn in all five languages.
+        {&C::CaiDan_Title, main, "cd_title_zh", "cd_title_ft", "cd_title_jp", "cd_title_ko", "cd_title_en"},
+        {&C::CaiDan_HowToPlay, main, "xszd_yxsm_zh", "xszd_yxsm_ft", "xszd_yxsm_jp", "xszd_yxsm_ko",
+         "xszd_yxsm_en"},
+        {&C::Level_Title, main, "gk_title_zh", "gk_title_ft", "gk_title_jp", "gk_title_ko", "gk_title_en"},
+        {&C::JieSuan_Replay, main, "js_replay_zh", "js_replay_ft", "js_replay_jp", "js_replay_ko",
+         "js_replay_en"},
+        {&C::JieSuan_Home, main, "js_home_zh", "js_home_ft", "js_home_jp", "js_home_ko", "js_home_en"},
     };
     std::vector<std::pair<engine::Image*, const Entry*>> images;
     for (const Entry& entry : entries) images.emplace_back((this->*entry.image).get(), &entry);
@@ -185,6 +189,7 @@ void UILocalizedConfig::Reflect(engine::TypeBuilder<UILocalizedConfig>& t) {
         .Field("XinShou_MoveRoom", &UILocalizedConfig::XinShou_MoveRoom)
         .Field("XinShou_Close", &UILocalizedConfig::XinShou_Close)
         .Field("CaiDan_Title", &UILocalizedConfig::CaiDan_Title)
+        .Field("CaiDan_HowToPlay", &UILocalizedConfig::CaiDan_HowToPlay)
         .Field("Level_Title", &UILocalizedConfig::Level_Title)
         .Field("JieSuan_Replay", &UILocalizedConfig::JieSuan_Replay)
         .Field("JieSuan_Home", &UILocalizedConfig::JieSuan_Home);

@@ -44,9 +44,10 @@ public:
     engine::Ref<engine::Image> XinShou_HintEtc;
     engine::Ref<engine::Image> XinShou_MoveRoom;
     engine::Ref<engine::Image> XinShou_Close;
-    // Captioned art of this game's screens beyond the list above: the menu and level select titles
-    // and the result screen's replay and home buttons; Chinese variants only, like the tutorial's.
+    // Captioned art of this game's screens beyond the list above, in all five languages: the menu's
+    // title and how-to-play button, the level select's title, the result screen's replay and home.
     engine::Ref<engine::Image> CaiDan_Title;
+    engine::Ref<engine::Image> CaiDan_HowToPlay;
     engine::Ref<engine::Image> Level_Title;
     engine::Ref<engine::Image> JieSuan_Replay;
     engine::Ref<engine::Image> JieSuan_Home;

@@ -6,6 +6,11 @@ The art is drawn by the engine from these recipes at load. Edit the palette or a
 """
 import json
 import pathlib
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "localization"))
+from make_language_files import TABLE, read_table  # noqa: E402  (the language table's reader)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "Atlas"
 
@@ -84,6 +89,15 @@ def localized(base, variants, make):
     return {f"{base}_{suffix}": make(text) for suffix, text in variants.items()}
 
 
+TEXTS = read_table(TABLE)
+SUFFIXES = {"CN": "zh", "CN_HK": "ft", "JP": "jp", "KR": "ko", "EN": "en"}
+
+
+def from_table(base, key, make):
+    """The caption `key` of the language table drawn in all five languages (base_zh ... base_en)."""
+    return {f"{base}_{suffix}": make(TEXTS[code][key]) for code, suffix in SUFFIXES.items()}
+
+
 def main_atlas():
     s = {}
     # Home screen.
@@ -114,7 +128,7 @@ def main_atlas():
     # Menu panel.
     s["cd_panel"] = sprite((600, 540), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
                            shadow={"offset": [0, 8], "blur": 12})
-    s.update(localized("cd_title", {"zh": "设置", "en": "SETTINGS"}, lambda t: ribbon((360, 100), PEACH, t, 56)))
+    s.update(from_table("cd_title", "art_cd_title", lambda t: ribbon((360, 100), PEACH, t, 56)))
     s["cd_slider_track"] = sprite((420, 32), "capsule", "#e3c9a3", 3, INK)
     s["cd_slider_fill"] = sprite((420, 32), "capsule", grad(*PEACH), 3, INK)
     s["cd_slider_handle"] = sprite((68, 68), "circle", grad(WHITE, "#f1dfc4"), 4, INK,
@@ -166,12 +180,8 @@ def main_atlas():
                                     layer([86, 74, 4, 24], "#4a342866", "capsule")])
     s["xszd_ring"] = {"size": [130, 130], "shape": "circle", "fill": "#ffffff00",
                       "outline": {"width": 8, "color": "#f28e3f"}}
-    tut = {"xszd_yxsm": ("游戏说明", "HOW TO PLAY", (440, 100), PEACH, 56),
-           "xszd_close": ("知道了", "GOT IT", (300, 110), GREEN, 50)}
-    for base, (zh, en, size, colours, ts) in tut.items():
-        maker = ribbon if base == "xszd_yxsm" else button
-        s[f"{base}_zh"] = maker(size, colours, zh, ts)
-        s[f"{base}_en"] = maker(size, colours, en, ts)
+    s.update(from_table("xszd_yxsm", "art_xszd_yxsm", lambda t: ribbon((440, 100), PEACH, t, 56)))
+    s.update(localized("xszd_close", {"zh": "知道了", "en": "GOT IT"}, lambda t: button((300, 110), GREEN, t, 50)))
     lines = {"xszd_drag": ("按住物品拖到要用的地方", "Drag an item to where it is used"),
              "xszd_yxts": ("卡住了？点右上角的提示", "Stuck? Tap the hint button"),
              "xszd_xygcj": ("点左右箭头切换场景", "Arrows switch between screens")}
@@ -179,6 +189,8 @@ def main_atlas():
         for suffix, text in (("zh", zh), ("en", en)):
             s[f"{base}_{suffix}"] = sprite((540, 76), "capsule", "#ffffffcc", 3, "#e0b27e",
                                            caption=cap(text, INK, 34, padding=18))
+    # The tips' plate without words: the words are scene texts from the language table.
+    s["xszd_line"] = sprite((540, 76), "capsule", "#ffffffcc", 3, "#e0b27e")
     # Item pop-up.
     s["daojiu_panel"] = sprite((520, 480), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
                                shadow={"offset": [0, 8], "blur": 12},
@@ -186,7 +198,7 @@ def main_atlas():
     s.update(localized("daojiu_ltems", {"zh": "获得道具", "en": "NEW ITEM"}, lambda t: ribbon((360, 96), TEAL, t, 52)))
     s.update(localized("daojiu_ok1", {"zh": "好的", "en": "OK"}, lambda t: button((240, 100), GREEN, t, 48)))
     # Level select.
-    s.update(localized("gk_title", {"zh": "选择关卡", "en": "SELECT A DAY"}, lambda t: ribbon((460, 110), PEACH, t, 58)))
+    s.update(from_table("gk_title", "art_gk_title", lambda t: ribbon((460, 110), PEACH, t, 58)))
     s["gk_day_card"] = sprite((200, 230), "roundedRect", grad("#ffd08a", "#f59b4c"), 5, INK, cornerRadius=34,
                               shadow={"offset": [0, 6], "blur": 8},
                               layers=[layer([22, 20, 156, 120], "#fff6e6", "roundedRect", cornerRadius=24,
@@ -223,8 +235,8 @@ def main_atlas():
     s.update(localized("yxcg_clear", {"zh": "成功逃脱！", "en": "CLEAR!"}, lambda t: ribbon((500, 140), GREEN, t, 72)))
     s.update(localized("yxsb_gameover", {"zh": "逃脱失败", "en": "GAME OVER"}, lambda t: ribbon((500, 140), CORAL, t, 68)))
     s.update(localized("yxcg_next", {"zh": "下一关", "en": "NEXT"}, lambda t: button((300, 116), GREEN, t, 50)))
-    s.update(localized("js_replay", {"zh": "重玩", "en": "REPLAY"}, lambda t: button((250, 106), PEACH, t, 46)))
-    s.update(localized("js_home", {"zh": "主页", "en": "HOME"}, lambda t: button((250, 106), TEAL, t, 46)))
+    s.update(from_table("js_replay", "art_js_replay", lambda t: button((250, 106), PEACH, t, 46)))
+    s.update(from_table("js_home", "art_js_home", lambda t: button((250, 106), TEAL, t, 46)))
     # Hint mall.
     s["tsjm_frame"] = sprite((640, 940), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=48,
                              shadow={"offset": [0, 10], "blur": 14},
@@ -238,8 +250,6 @@ def main_atlas():
                        lambda t: caption_only((300, 80), t, 44)))
     s.update(localized("tsjm_hdda", {"zh": "看视频得答案", "jp": "動画で答え", "en": "GET THE ANSWER"},
                        lambda t: caption_only((300, 80), t, 42)))
-    s.update(localized("tsjm_hdda_static", {"en": "ANSWER PICTURES"},
-                       lambda t: caption_only((300, 60), t, 32, INK)))
     s.update(localized("tsjm_ckwzda", {"zh": "查看完整答案", "jp": "答えを全部見る", "en": "SEE THE ANSWER"},
                        lambda t: caption_only((340, 80), t, 42)))
     s.update(localized("tsjm_xts", {"zh": "小提示", "jp": "ヒント", "en": "TIP"},
@@ -249,7 +259,8 @@ def main_atlas():
     s["tsjm_video"] = sprite((64, 52), "roundedRect", "#ffffff", 4, INK, cornerRadius=12,
                              layers=[layer([22, 12, 24, 28], CORAL[1], "triangle", pointing="right")])
     s["tsjm_note"] = sprite((560, 300), "roundedRect", "#fffaf0", 4, "#e0b27e", cornerRadius=24,
-                            layers=[layer([30, y, 500, 3], "#f1dcc0", "rect") for y in (90, 150, 210, 270)])
+                            layers=[layer([24, 24, 512, 252], "#00000000", "roundedRect", cornerRadius=16,
+                                          outline={"width": 2, "color": "#f1dcc0"})])
     s["tsjm_more"] = sprite((560, 130), "roundedRect", "#f3d6ad", 3, "#d9a978", cornerRadius=26)
     icons = [(TEAL, "circle"), (CORAL, "triangle"), (GOLD, "roundedRect"), (GREEN, "capsule")]
     for i, (colours, shape) in enumerate(icons, start=1):
@@ -269,10 +280,12 @@ def set_atlas():
 
 
 def achieve_atlas():
-    """The album's title in each language."""
+    """The album's title in each language, and the card frames, cover and page (make_card_atlases.py)."""
+    from make_card_atlases import card_shared_sprites
     s = {}
     s.update(localized("cj_biaoti", {"zh": "成就", "ft": "成就", "jp": "アルバム", "ko": "앨범", "en": "ALBUM"},
                        lambda t: ribbon((360, 100), TEAL, t, 58)))
+    s.update(card_shared_sprites())
     return {"pixelsPerUnit": 100, "sprites": s}
 
 
@@ -351,6 +364,55 @@ def hint_atlas():
     s["d3_answer_3"] = pic(room(("#f8d3cc", "#e9aea4"), door3 + box + [coin(90, 360), coin(150, 360)] +
                                 arrow_to(170, 350, 410, 200) + [ring(425, 190, 50), badge(480, 120, 3),
                                                                 ring(300, 195, 80), badge(200, 80, 4)]))
+    # Days 4-6: the slot machine, the picture wheel, the train.
+    star = lambda x, y: layer([x - 22, y - 22, 44, 44], "#00000000", "rect", caption=cap("★", "#e9a92a", 44, padding=0))
+    machine = [layer([150, 60, 240, 300], grad("#ff8a72", "#c9412f"), "roundedRect", cornerRadius=24, outline=o),
+               layer([170, 150, 200, 60], "#fff6e6", "rect", outline=o),
+               layer([230, 150, 6, 60], INK, "rect"), layer([300, 150, 6, 60], INK, "rect"),
+               layer([200, 280, 140, 50], "#3a2618", "roundedRect", cornerRadius=10, outline=o)]
+    s["d4_answer_1"] = pic(room(("#fbe3c4", "#f0c99b"), machine + [star(200, 180), star(268, 180), star(336, 180),
+                                                                   badge(200, 120, 2), badge(268, 120, 1),
+                                                                   badge(336, 120, 0)]))
+    door4 = [layer([380, 90, 120, 210], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=10, outline=o)]
+    key4 = [layer([240, 292, 28, 28], "#00000000", "circle", outline={"width": 7, "color": "#e2a52c"}),
+            layer([266, 302, 34, 8], "#e2a52c", "rect")]
+    s["d4_answer_2"] = pic(room(("#fbe3c4", "#f0c99b"), machine + key4 + door4 + [ring(268, 305, 40), badge(205, 250, 1)] +
+                                arrow_to(300, 300, 470, 200) + [ring(480, 195, 40), badge(500, 120, 2)]))
+    frame = lambda x, y, w, inner: [layer([x - w / 2, y - w / 2, w, w], grad(*WOOD), "roundedRect", cornerRadius=6, outline=o),
+                                   layer([x - w / 2 + 8, y - w / 2 + 8, w - 16, w - 16], grad("#bfe6f5", "#eaf7fb"), "rect")] + inner
+    boat = lambda x, y: [layer([x - 30, y + 6, 60, 18], "#e0533f", "roundedRect", cornerRadius=6, outline=o),
+                         layer([x - 2, y - 30, 4, 36], INK, "rect"), layer([x + 2, y - 28, 24, 28], WHITE, "triangle",
+                                                                           pointing="right", outline=o)]
+    curtain = [layer([40, 150, 30, 170], "#9f6bb5", "roundedRect", cornerRadius=12, outline=o),
+               layer([150, 150, 30, 170], "#9f6bb5", "roundedRect", cornerRadius=12, outline=o),
+               layer([70, 160, 80, 150], grad("#9fd8f5", "#e9f6ff"), "rect", outline=o)]
+    s["d5_answer_1"] = pic(room(("#dfe8c8", "#bccf9e"), curtain + frame(110, 270, 60, boat(110, 272)) + frame(
+        330, 110, 120, boat(330, 112)) + [ring(110, 270, 44), badge(50, 130, 1)] + arrow_to(250, 110, 200, 110) +
+        [ring(330, 110, 76), badge(420, 40, 2)]))
+    case = [layer([230, 300, 160, 90], grad(*WOOD), "roundedRect", cornerRadius=8, outline=o),
+            layer([290, 320, 40, 50], grad("#7fd6c8", "#3a9c90"), "roundedRect", cornerRadius=6, outline=o)]
+    bt = [layer([260, 200, 100, 40], grad(*GREEN), "capsule", outline=o, caption=cap("OPEN", WHITE, 22))]
+    reader = [layer([420, 170, 50, 70], "#3c454d", "roundedRect", cornerRadius=8, outline=o)]
+    s["d5_answer_2"] = pic(room(("#dfe8c8", "#bccf9e"), bt + case + reader + [ring(310, 220, 60), badge(220, 180, 1),
+                                                                               ring(310, 345, 40), badge(240, 350, 2)] +
+                                arrow_to(340, 340, 445, 210) + [ring(445, 205, 44), badge(500, 140, 3)]))
+    window = [layer([40, 30, 460, 150], grad("#9fd8f5", "#e9f6ff"), "roundedRect", cornerRadius=20, outline=o)]
+    locker = [layer([40, 200, 150, 90], grad("#aab4bc", "#7d8891"), "roundedRect", cornerRadius=10, outline=o),
+              layer([90, 225, 50, 50], grad("#ffc27a", "#e9a92a"), "roundedRect", cornerRadius=8, outline=o)]
+    seat = [layer([40, 320, 220, 70], grad("#4fb3a6", "#3a9c90"), "roundedRect", cornerRadius=20, outline=o)]
+    brake = [layer([230, 200, 40, 70], "#e9a92a", "roundedRect", cornerRadius=6, outline=o)]
+    s["d6_answer_1"] = pic(room(("#e9d8c0", "#d8c0a0"), window + locker + seat + brake + [
+        ring(115, 250, 50), badge(60, 200, 1)] + arrow_to(140, 270, 180, 350) + [ring(170, 355, 44), badge(250, 350, 2),
+                                                                              layer([205, 190, 90, 90], "#00000000", "circle",
+                                                                                    outline={"width": 8, "color": RED}),
+                                                                              layer([205, 230, 90, 8], RED, "capsule",
+                                                                                    rotation=-45)]))
+    ticket = [layer([140, 340, 60, 30], grad("#9fd8f5", "#6aa8d8"), "roundedRect", cornerRadius=6, outline=o)]
+    door6 = [layer([390, 190, 110, 200], grad("#aab4bc", "#7d8891"), "roundedRect", cornerRadius=10, outline=o)]
+    reader6 = [layer([320, 230, 40, 60], "#3c454d", "roundedRect", cornerRadius=6, outline=o)]
+    s["d6_answer_2"] = pic(room(("#e9d8c0", "#d8c0a0"), window + seat + ticket + reader6 + door6 + [
+        ring(170, 355, 40), badge(110, 300, 3)] + arrow_to(200, 350, 340, 262) + [ring(340, 260, 40), badge(330, 190, 4),
+                                                                               ring(445, 290, 80), badge(500, 200, 5)]))
     return {"pixelsPerUnit": 100, "sprites": s}
 
 
@@ -396,6 +458,29 @@ def item_atlas():
         layer([8, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
         layer([66, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
         layer([24, 43, 42, 4], "#e0533f", "rect")])
+    # The rooms around the mini-games: a photo of a boat, a tablet, a coat, an e-ticket.
+    s["photo"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([8, 10, 74, 70], "#fffaf0", "rect", rotation=5, outline=o),
+        layer([16, 18, 58, 44], grad("#bfe6f5", "#eaf7fb"), "rect", rotation=5),
+        layer([16, 46, 58, 16], "#2f74b5", "rect", rotation=5),
+        layer([28, 38, 34, 12], "#e0533f", "roundedRect", cornerRadius=4, rotation=5),
+        layer([44, 18, 4, 22], INK, "rect", rotation=5),
+        layer([48, 20, 16, 18], WHITE, "triangle", pointing="right", rotation=5)])
+    s["tablet"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([14, 8, 62, 76], grad("#5f6b76", "#3c454d"), "roundedRect", cornerRadius=10, outline=o),
+        layer([20, 14, 50, 56], grad("#7fd6c8", "#3a9c90"), "roundedRect", cornerRadius=4),
+        layer([40, 74, 10, 6], "#d0d6db", "capsule")])
+    s["coat"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([4, 20, 22, 56], grad("#e9a92a", "#c98a1f"), "roundedRect", cornerRadius=8, rotation=12, outline=o),
+        layer([64, 20, 22, 56], grad("#e9a92a", "#c98a1f"), "roundedRect", cornerRadius=8, rotation=-12, outline=o),
+        layer([18, 10, 54, 76], grad("#ffc27a", "#e9a92a"), "roundedRect", cornerRadius=12, outline=o),
+        layer([38, 10, 14, 30], "#fff6e6", "triangle", pointing="down"),
+        layer([46, 52, 22, 18], "#c98a1f", "rect", outline={"width": 3, "color": INK}),
+        layer([52, 44, 12, 12], "#9fd8f5", "rect", outline={"width": 2, "color": INK})])
+    s["ticket"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([8, 24, 74, 44], grad("#9fd8f5", "#6aa8d8"), "roundedRect", cornerRadius=8, rotation=-8, outline=o),
+        layer([14, 32, 22, 22], "#ffffff", "rect", rotation=-8, outline={"width": 2, "color": INK}),
+        layer([42, 34, 32, 6], INK, "rect", rotation=-8), layer([42, 46, 24, 6], INK, "rect", rotation=-8)])
     return {"pixelsPerUnit": 100, "sprites": s}
 
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/assets/Sprite.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -118,6 +119,7 @@ void ZZV_RotationDiagram2D::Change(int symbol) {
         aniTime = std::max(aniTime, item->_aniTime);
     }
     busyUntil_ = engine::Time::timeAsDouble() + aniTime;
+    game::PlayMiniGameSound(TurnSound);
     ReportFront();
 }
 
@@ -141,6 +143,7 @@ void ZZV_RotationDiagram2D::Reflect(engine::TypeBuilder<ZZV_RotationDiagram2D>& 
         .Field("_posData", &ZZV_RotationDiagram2D::_posData)
         .Field("Flowchart", &ZZV_RotationDiagram2D::Flowchart)
         .Field("FrontVariable", &ZZV_RotationDiagram2D::FrontVariable)
+        .Field("TurnSound", &ZZV_RotationDiagram2D::TurnSound)
         .Method("Change",
                 static_cast<void (ZZV_RotationDiagram2D::*)(float)>(&ZZV_RotationDiagram2D::Change));
 }

@@ -8,7 +8,7 @@
 // Which picture is in front is written, after the start and after every turn, into the integer
 // variable FrontVariable of Flowchart (when both are set), so the level's blocks can test it. A
 // turn that arrives while the ring is still moving is ignored; a carousel without sprites logs
-// and stays empty.
+// and stays empty. A turn plays TurnSound when the level gives one.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,7 @@
 #include "game/minigames/carousel/ItemPosData.h"
 
 namespace engine {
+class AudioClip;
 class Flowchart;
 class Sprite;
 }  // namespace engine
@@ -38,6 +39,7 @@ public:
     std::vector<ItemPosData> _posData;
     engine::Ref<engine::Flowchart> Flowchart;
     std::string FrontVariable;
+    std::shared_ptr<engine::AudioClip> TurnSound;  // played once per turn, when set
 
     // Turns the ring one step: right for a positive distance, left otherwise.
     void Change(float offsetX);

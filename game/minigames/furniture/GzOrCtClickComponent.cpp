@@ -5,12 +5,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 #include "engine/flow/Clickable2D.h"
-#include "engine/flow/MusicManager.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/GameFacade.h"
 #include "game/minigames/MiniGameLog.h"
 
 const char* GzOrCtClickComponent::DefaultSoundPath(JiaJuType kind) {
@@ -72,12 +70,7 @@ void GzOrCtClickComponent::PlaySound() {
         soundClip = std::dynamic_pointer_cast<engine::AudioClip>(
             engine::Resources::Load("audio", DefaultSoundPath(jiaJuType)));
     }
-    if (!soundClip) return;  // the missing resource has been logged by the loader
-    if (GameFacade* facade = GameFacade::Instance()) {
-        facade->PlaySoundEffect(soundClip);
-    } else {
-        engine::MusicManager::Current().PlaySound(soundClip, 1);
-    }
+    game::PlayMiniGameSound(soundClip);  // a missing resource has been logged by the loader
 }
 
 void GzOrCtClickComponent::SetSpriteAlpha(engine::SpriteRenderer* re, bool visible) {

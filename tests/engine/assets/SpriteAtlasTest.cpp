@@ -280,5 +280,47 @@ TEST_F(SpriteAtlasTest, SpritePathsResolveThroughTheCachedAtlas) {
     EXPECT_EQ(Resources::Load("sprite", "Atlas/Items#key"), reloaded);
 }
 
+// Unloading what a finished level used must not drop an atlas whose sprites are still on screen:
+// the next sprite asked of it would draw the whole atlas again, as a second set of pages.
+TEST_F(SpriteAtlasTest, AnAtlasStaysCachedWhileAnyOfItsSpritesIsHeld) {
+    struct Case {
+        const char* name;
+        bool holdAtlas, holdSprite, holdByPath;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"nothing held", false, false, false, false},
+        {"a sprite held, taken from the atlas", false, true, false, true},
+        {"a sprite held, loaded by its path", false, false, true, true},
+        {"the atlas held", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Resources::UnloadAll();
+        std::weak_ptr<SpriteAtlas> seen = LoadAtlas("Atlas/Items");
+        std::shared_ptr<SpriteAtlas> atlas = c.holdAtlas ? seen.lock() : nullptr;
+        std::shared_ptr<Sprite> sprite = c.holdSprite ? seen.lock()->GetSprite("key") : nullptr;
+        std::shared_ptr<Asset> byPath = c.holdByPath ? Resources::Load("sprite", "Atlas/Items#key") : nullptr;
+        if (!c.holdByPath) Resources::Load("sprite", "Atlas/Items#coin");  // cached, then unused
+        Resources::UnloadUnusedAssets();
+        EXPECT_EQ(!seen.expired(), c.stays);
+        if (c.stays) {
+            // Asked again, the sprite comes from the same atlas and the same pages.
+            auto again = std::dynamic_pointer_cast<Sprite>(Resources::Load("sprite", "Atlas/Items#key"));
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again, seen.lock()->GetSprite("key"));
+        }
+    }
+    // Once the last sprite goes, so does the atlas.
+    Resources::UnloadAll();
+    std::weak_ptr<SpriteAtlas> seen = LoadAtlas("Atlas/Items");
+    auto sprite = Resources::Load("sprite", "Atlas/Items#key");
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(seen.expired());
+    sprite.reset();
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(seen.expired());
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -2,7 +2,9 @@
 // stopping them silences their channels; skipped where SDL cannot open even that.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -41,6 +43,34 @@ TEST(SdlAudioBackend, PlaysAndStopsOnTheDummyDevice) {
     Audio::UseRecordingBackend();
     EXPECT_TRUE(Audio::recording());
     EXPECT_EQ(world.log().Count(LogLevel::Warning), 0u);
+}
+
+// Opened beside the first frames: sounds are recorded until the device is taken over, and the
+// music playing then carries on on it while a one-shot that was heard on the recording is not
+// started over.
+TEST(SdlAudioBackend, ADeviceOpenedInTheBackgroundTakesTheLoopsOver) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    World world;
+    AudioSystem& audio = AudioSystem::Current();
+    audio.UseSdlInBackground();
+    ASSERT_TRUE(Audio::recording()) << "nothing waits for the device";
+    auto hum = AudioClip::Create("hum", 8000, 1, std::vector<std::int16_t>(80000, 3000));
+    auto click = AudioClip::Create("click", 8000, 1, std::vector<std::int16_t>(8000, 2000));
+    VoiceId music = audio.Play(hum, "music", 1, true);
+    VoiceId once = Audio::PlayOneShot(click, 1);
+    EXPECT_EQ(Audio::recording()->plays().size(), 2u);
+    SdlAudioBackend* sdl = nullptr;
+    for (int frame = 0; frame < 500 && !sdl; ++frame) {
+        audio.FinishOpening();
+        sdl = dynamic_cast<SdlAudioBackend*>(&Audio::backend());
+        if (!sdl) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!sdl) GTEST_SKIP() << "no SDL audio device, not even the dummy one";
+    EXPECT_TRUE(audio.IsSounding(music));
+    EXPECT_TRUE(sdl->IsAudible(music));
+    EXPECT_FALSE(sdl->IsAudible(once));
+    audio.FinishOpening();  // nothing more to take over
+    EXPECT_EQ(&Audio::backend(), sdl);
 }
 
 }  // namespace

@@ -65,14 +65,14 @@ TEST_F(MainSceneBlocks, TheMenusVolumeReachesTheBackgroundMusic) {
 
 TEST_F(MainSceneBlocks, NextAfterTheLastDayLeavesOnlyTheLevelSelect) {
     ASSERT_NE(facade, nullptr);
-    auto level = facade->levelSystem()->FindLevelbyName("Day3");
+    auto level = facade->levelSystem()->FindLevelbyName("Day6");
     ASSERT_NE(level, nullptr);
     level->UnLock = true;
     facade->LoadLevel(level);
     world.Step();
-    facade->ShowJieSuan_PanelInfo("win-day3_win-null");
+    facade->ShowJieSuan_PanelInfo("win-day6_win-null");
     world.Step();
-    ASSERT_EQ(facade->GetCurrLevel()->Id, 3);
+    ASSERT_EQ(facade->GetCurrLevel()->Id, 6);
     facade->LoadNextLevel();
     world.Step();
     EXPECT_EQ(Stack(), std::vector<std::string>{"Level_Panel"});

@@ -25,7 +25,8 @@ TEST(TipMgr, FirstRunSeedsBothFilesAndAnUnlockRewritesTheWholeTable) {
     w.tips->UpdateTextTipInfo(3);
     EXPECT_EQ(w.Saved("TextTip.json"),
               std::string(kBom) + R"([{"Id":1,"Level":1,"UnLock":false},{"Id":2,"Level":2,"UnLock":false},)"
-                                  R"({"Id":3,"Level":3,"UnLock":true}])");
+                                  R"({"Id":3,"Level":3,"UnLock":true},{"Id":4,"Level":4,"UnLock":false},)"
+                                  R"({"Id":5,"Level":5,"UnLock":false},{"Id":6,"Level":6,"UnLock":false}])");
     w.tips->UpdateAnwserTipInfo(1);
     const std::string answers = w.Saved("AnswerTip.json");
     EXPECT_NE(
@@ -45,10 +46,10 @@ TEST(TipMgr, ASecondStartReadsTheSavedUnlocks) {
                R"([{"Id":9,"Level":1,"TipImg":"d1_answer_1","AtlasPath":"HintAtlas","UnLock":true}])");
     });
     // The saved records win over the shipped ones; the shipped hints a save lacks are added, locked.
-    ASSERT_EQ(w.tips->TextTips().size(), 3u);
+    ASSERT_EQ(w.tips->TextTips().size(), 6u);
     EXPECT_TRUE(w.tips->TextTips()[0]->UnLock);
     EXPECT_FALSE(w.tips->TextTips()[1]->UnLock);
-    ASSERT_EQ(w.tips->AnwserTips().size(), 8u);
+    ASSERT_EQ(w.tips->AnwserTips().size(), 13u);  // the saved Id 9 in place of the shipped one
     ASSERT_NE(w.tips->FindTipById(9), nullptr);
     EXPECT_TRUE(w.tips->FindTipById(9)->UnLock);
     ASSERT_NE(w.tips->FindTipById(1), nullptr);
@@ -60,16 +61,16 @@ TEST(TipMgr, ABrokenAnswerFileLeavesTheTextHintsAndIsKeptAside) {
         h.Save("TextTip.json", R"([{"Id":1,"Level":1,"UnLock":true},{"Id":2,"Level":2,"UnLock":false}])");
         h.Save("AnswerTip.json", "[{\"Id\":1,");
     });
-    ASSERT_EQ(w.tips->TextTips().size(), 3u);
+    ASSERT_EQ(w.tips->TextTips().size(), 6u);
     EXPECT_TRUE(w.tips->TextTips()[0]->UnLock);
-    EXPECT_EQ(w.tips->AnwserTips().size(), 7u) << "the answers start again from the shipped table";
+    EXPECT_EQ(w.tips->AnwserTips().size(), 13u) << "the answers start again from the shipped table";
     EXPECT_TRUE(std::filesystem::exists(w.world.dataDir() / "AnswerTip.json.corrupt"));
     EXPECT_EQ(w.Saved("AnswerTip.json.corrupt"), "[{\"Id\":1,");
 }
 
 TEST(TipMgr, PagesCarryTheirPictureAndCaption) {
     HintsWorld w;
-    ASSERT_EQ(w.tips->AnwserTipEventList().size(), 7u);
+    ASSERT_EQ(w.tips->AnwserTipEventList().size(), 13u);
     engine::GameObject* page = w.Page(5);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetComponent<engine::Image>()->sprite->name(), "d3_answer_1");

@@ -27,7 +27,8 @@ std::string Ring(const std::string& sprites) {
                 {"name": "Ring", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [600, 200]},
                  "components": [{"type": "ZZV_RotationDiagram2D", "ItemSize": [100, 100], "Offset": 20,
                                  "ScaleTimesMin": 0.5, "ScaleTimesMax": 1, "ItemSprites": [)" +
-           sprites + R"(], "Flowchart": "@Logic:Flowchart", "FrontVariable": "Front"}]}]})";
+           sprites + R"(], "Flowchart": "@Logic:Flowchart", "FrontVariable": "Front",
+                                 "TurnSound": "audio:Audios/chime"}]}]})";
 }
 
 const char* kFour =
@@ -115,6 +116,7 @@ TEST(Carousel, ADragWhileTheRingMovesIsIgnored) {
     EXPECT_TRUE(c.ring->isMoving());
     c.DragFront(200);
     EXPECT_EQ(c.PosIds(), (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(c.world.audio().PlayCount("chime"), 1);  // one turn, one sound
     c.world.StepSeconds(1.1);
     EXPECT_FALSE(c.ring->isMoving());
     c.ring->Change(0.0f);  // no net movement turns left

@@ -14,9 +14,11 @@
 #include "game/presentation/ClickAnim.h"
 #include "game/presentation/ContinueClickDownEventTrigger.h"
 #include "game/presentation/HitSecondTimeEvent.h"
+#include "game/presentation/HoldRing.h"
 #include "game/presentation/LongPressOrClickEventTrigger.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ZVButtonScale.h"
+#include "game/presentation/ZZV_CircleImage.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -139,6 +141,33 @@ TEST_F(Triggers, LongPressFiresOnceAndIsNoClick) {
         EXPECT_EQ(longPresses, c.longPresses);
         EXPECT_EQ(clicks, c.clicks);
     }
+}
+
+TEST_F(Triggers, TheHoldRingFillsDuringALongPressAndGoesWhenItFires) {
+    auto* trigger = Element<LongPressOrClickEventTrigger>();
+    GameObject* ringObject = GameObject::CreateWith<engine::RectTransform>("Ring", trigger->transform());
+    auto* ring = ringObject->AddComponent<ZZV_CircleImage>();
+    ring->raycastTarget = false;
+    auto* hold = trigger->gameObject()->AddComponent<HoldRing>();
+    hold->Trigger = trigger;
+    hold->Ring = ring;
+    world.Step();
+    EXPECT_FALSE(ringObject->activeSelf());
+
+    world.Press(kOn);
+    world.StepSeconds(0.5 - world.delta());
+    EXPECT_TRUE(ringObject->activeSelf());
+    EXPECT_NEAR(ring->showPercent, 0.5f, 0.03f);
+    world.StepSeconds(0.6);  // past the threshold: the long press fired
+    EXPECT_FALSE(ringObject->activeSelf());
+    world.Release(kOn);
+    EXPECT_FALSE(ringObject->activeSelf());
+
+    // Let go early: the ring goes with the finger.
+    world.Press(kOn);
+    world.StepSeconds(0.3);
+    world.Release(kOn);
+    EXPECT_FALSE(ringObject->activeSelf());
 }
 
 TEST_F(Triggers, TheSecondQuickTapIsADoubleTapAndTheThirdIsNot) {
