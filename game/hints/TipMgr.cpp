@@ -15,6 +15,7 @@
 #include "game/hints/TiShi_Mall_Panel.h"
 #include "game/levels/Level.h"
 #include "game/presentation/LTLocalization.h"
+#include "game/presentation/TextFit.h"
 
 namespace {
 constexpr std::string_view kAnswerResource = "Jsons/AnswerTip";
@@ -105,7 +106,7 @@ void TipMgr::DataBindTips() {
         }
         if (page->transform()->childCount() > 0) {
             if (auto* caption = page->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()) {
-                caption->text = LTLocalization::GetText(std::to_string(tip->Id));
+                FitTextToRect(*caption, LTLocalization::GetText(std::to_string(tip->Id)), caption->fontSize);
             }
         }
         auto* event = page->GetComponent<AnswerTipEvent>();
@@ -152,7 +153,11 @@ void TipMgr::OnClickTipBtn(bool /*byWatchAd*/) {
             mall->ShowMallPanel();
             return;
         }
-        if (mall->TextTip_Text) mall->TextTip_Text->text = LTLocalization::GetText(engine::Str("t", tip->Id));
+        if (engine::Text* field = mall->TextTip_Text.get()) {
+            // Sized afresh for each day's sentence, from the size the scene gives the field.
+            if (textTipSize_ == 0) textTipSize_ = field->fontSize;
+            FitTextToRect(*field, LTLocalization::GetText(engine::Str("t", tip->Id)), textTipSize_);
+        }
         mall->ShowTextTipPanel();
         for (const auto& event : anwserTipEventList_) {
             if (!event || !event->AnswerTip || event->AnswerTip->Level != *level) continue;

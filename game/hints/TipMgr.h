@@ -87,6 +87,7 @@ private:
     PersistedTable<TextTip> textTable_;
     std::vector<engine::Ref<AnswerTipEvent>> anwserTipEventList_;
     bool pagesBuilt_ = false;
+    int textTipSize_ = 0;  // the text hint field's font size as the scene gives it
     // A day has been set up in this run (before that, the paging is always reset).
     bool levelSetUp_ = false;
 };

@@ -259,7 +259,8 @@ def main_atlas():
     s["tsjm_video"] = sprite((64, 52), "roundedRect", "#ffffff", 4, INK, cornerRadius=12,
                              layers=[layer([22, 12, 24, 28], CORAL[1], "triangle", pointing="right")])
     s["tsjm_note"] = sprite((560, 300), "roundedRect", "#fffaf0", 4, "#e0b27e", cornerRadius=24,
-                            layers=[layer([30, y, 500, 3], "#f1dcc0", "rect") for y in (90, 150, 210, 270)])
+                            layers=[layer([24, 24, 512, 252], "#00000000", "roundedRect", cornerRadius=16,
+                                          outline={"width": 2, "color": "#f1dcc0"})])
     s["tsjm_more"] = sprite((560, 130), "roundedRect", "#f3d6ad", 3, "#d9a978", cornerRadius=26)
     icons = [(TEAL, "circle"), (CORAL, "triangle"), (GOLD, "roundedRect"), (GREEN, "capsule")]
     for i, (colours, shape) in enumerate(icons, start=1):
@@ -279,10 +280,12 @@ def set_atlas():
 
 
 def achieve_atlas():
-    """The album's title in each language."""
+    """The album's title in each language, and the card frames, cover and page (make_card_atlases.py)."""
+    from make_card_atlases import card_shared_sprites
     s = {}
     s.update(localized("cj_biaoti", {"zh": "成就", "ft": "成就", "jp": "アルバム", "ko": "앨범", "en": "ALBUM"},
                        lambda t: ribbon((360, 100), TEAL, t, 58)))
+    s.update(card_shared_sprites())
     return {"pixelsPerUnit": 100, "sprites": s}
 
 
