@@ -2,8 +2,10 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/achievements/AchievementScrollRectEvent.h"
 #include "game/achievements/Achievement_Panel.h"
 #include "game/achievements/Card.h"
+#include "game/achievements/CardEvent.h"
 #include "game/commands/CommandTypes.h"
 #include "game/commands/MotionCommandTypes.h"
 #include "game/core/BasePanel.h"
@@ -30,6 +32,7 @@
 #include "game/levels/Level_Panel.h"
 #include "game/minigames/MiniGameTypes.h"
 #include "game/presentation/PresentationTypes.h"
+#include "game/sdk/SdkTypes.h"
 
 namespace game {
 
@@ -37,6 +40,7 @@ void RegisterGameTypes() {
     using engine::TypeRegistry;
     Zelvo::RegisterFrameworkTypes();
     RegisterPresentationTypes();
+    RegisterSdkTypes();
 
     RegisterUIPanelType();
     TypeRegistry::Register<UIPanelInfo>("UIPanelInfo");
@@ -58,6 +62,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<GetItem_Panel>("GetItem_Panel");
     TypeRegistry::Register<XinShouJiaoCheng_Panel>("XinShouJiaoCheng_Panel");
     TypeRegistry::Register<Achievement_Panel>("Achievement_Panel");
+    TypeRegistry::Register<AchievementScrollRectEvent>("AchievementScrollRectEvent");
+    TypeRegistry::Register<CardEvent>("CardEvent");
 
     TypeRegistry::Register<GameFacade>("GameFacade");
     TypeRegistry::Register<Loading>("Loading");
