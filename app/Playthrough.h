@@ -25,7 +25,8 @@
 //       { "screenshot": "after-open" },
 //       { "restart": true } ] }
 //
-// A script starts from the data folder it is given (--data-dir), or a fresh empty one. --scene and
+// A script starts from the data folder it is given (--data-dir), or a fresh empty one; in a fresh
+// one, "saved": {"/Level.json": [...]} writes each file of saved progress before the start. --scene and
 // --lang on the command line win over the script's own.
 #pragma once
 
