@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 #include "engine/assets/Resources.h"
@@ -142,7 +143,9 @@ TEST(LanguageFiles, SayExactlyWhatTheReadableTableSays) {
     }
 }
 
-// Every key the shipped content looks up: the scene texts' keys, and the hint tables' keys.
+// Every key the shipped content and code look up: the scene texts' keys, the hint tables' keys and
+// the keys the game's sources name as they stand (GetText("...")); keys the code builds from a
+// table's names are walked by the tests of that table.
 std::set<std::string> KeysInUse() {
     std::set<std::string> keys;
     const auto content = World::ShippedContent();
@@ -164,6 +167,14 @@ std::set<std::string> KeysInUse() {
     for (const auto& tip : nlohmann::json::parse(text))
         keys.insert("t" + std::to_string(tip["Id"].get<int>()));
     for (const auto& tip : nlohmann::json::parse(answer)) keys.insert(std::to_string(tip["Id"].get<int>()));
+    const std::regex literal(R"re(GetText\("([^"]+)"\))re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSource / "game")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it)
+            keys.insert((*it)[1]);
+    }
     return keys;
 }
 
