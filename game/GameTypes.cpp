@@ -2,8 +2,10 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/achievements/AchievementScrollRectEvent.h"
 #include "game/achievements/Achievement_Panel.h"
 #include "game/achievements/Card.h"
+#include "game/achievements/CardEvent.h"
 #include "game/commands/CommandTypes.h"
 #include "game/commands/MotionCommandTypes.h"
 #include "game/core/BasePanel.h"
@@ -58,6 +60,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<GetItem_Panel>("GetItem_Panel");
     TypeRegistry::Register<XinShouJiaoCheng_Panel>("XinShouJiaoCheng_Panel");
     TypeRegistry::Register<Achievement_Panel>("Achievement_Panel");
+    TypeRegistry::Register<AchievementScrollRectEvent>("AchievementScrollRectEvent");
+    TypeRegistry::Register<CardEvent>("CardEvent");
 
     TypeRegistry::Register<GameFacade>("GameFacade");
     TypeRegistry::Register<Loading>("Loading");

@@ -42,6 +42,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Frames are drawn on the CPU either way; without a GPU an accelerated renderer (or SDL's
+    // window surface shown through one) would only be emulated in software, at several times the
+    // cost of SDL's own software presenting.
+    const bool gpu = HasGpu();
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -49,9 +54,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    // Frames are drawn on the CPU either way; without a GPU an accelerated renderer would only be
-    // emulated in software, at several times the cost of SDL's own software one.
-    if (HasGpu())
+    if (gpu)
         impl->native =
             SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->native) impl->native = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);

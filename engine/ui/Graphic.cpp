@@ -94,8 +94,16 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vec2* localPoint) {
     Vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, &world)) return false;
-    Vec3 local = rect->InverseTransformPoint(world);
-    *localPoint = {local.x, local.y};
+    // Solved in the rectangle's own plane (its x and y axes) rather than through the full inverse:
+    // a rectangle flattened in z (a pop-up scaled to (1, 1, 0)) has no 3D inverse, which would send
+    // every point to the pivot and so inside it.
+    const Vec3 right = rect->TransformVector({1, 0, 0}), up = rect->TransformVector({0, 1, 0});
+    const Vec3 d = world - rect->position();
+    const float rr = Vec3::Dot(right, right), ru = Vec3::Dot(right, up), uu = Vec3::Dot(up, up);
+    const float det = rr * uu - ru * ru;
+    if (std::fabs(det) < 1e-12f) return false;
+    const float rd = Vec3::Dot(right, d), ud = Vec3::Dot(up, d);
+    *localPoint = {(uu * rd - ru * ud) / det, (rr * ud - ru * rd) / det};
     return true;
 }
 

@@ -20,18 +20,16 @@ std::optional<UIPanelType> PanelTypeNamed(const std::string& name) {
 }  // namespace
 
 void PushPanelByPlot::OnEnter() {
-    if (const std::optional<UIPanelType> type = PanelTypeNamed(PanelName)) {
-        UIManager::Instance().PushPanel(*type);
-    } else {
+    const std::optional<UIPanelType> type = PanelTypeNamed(PanelName);
+    if (!type) {
+        // Opening some other screen instead would leave the player somewhere the level did not
+        // mean; the block waits here and the log says which command to fix.
         engine::Debug::LogError(
-            engine::Str(gameObject()->name(), "/PushPanelByPlot: \"", PanelName, "\" names no panel"));
+            engine::Str(Where(), ": \"", PanelName, "\" is not the name of a panel; the block waits here"));
+        return;
     }
+    UIManager::Instance().PushPanel(*type);
     Continue();
-}
-
-std::string PushPanelByPlot::GetSummary() const {
-    if (!PanelTypeNamed(PanelName)) return "Error: \"" + PanelName + "\" names no panel";
-    return PanelName;
 }
 
 void PushPanelByPlot::Reflect(engine::TypeBuilder<PushPanelByPlot>& t) {
@@ -46,10 +44,6 @@ void PopPanelByPlot::OnEnter() {
         UIManager::Instance().PopPanel();
     }
     Continue();
-}
-
-std::string PopPanelByPlot::GetSummary() const {
-    return IsPopAll ? "all" : "top";
 }
 
 void PopPanelByPlot::Reflect(engine::TypeBuilder<PopPanelByPlot>& t) {

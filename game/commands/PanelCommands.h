@@ -7,14 +7,13 @@
 
 #include "engine/flow/Command.h"
 
-// Pushes the panel named `PanelName` (the exact name of a UIPanelType value). A name that names
-// no panel pushes nothing; the summary says so.
+// Pushes the panel named `PanelName` (the exact, case-sensitive name of a UIPanelType value). A
+// name that names no panel pushes nothing, is logged and holds the block at this command.
 class PushPanelByPlot : public engine::Command {
 public:
     std::string PanelName;
 
     void OnEnter() override;
-    std::string GetSummary() const override;
     static void Reflect(engine::TypeBuilder<PushPanelByPlot>& type);
 };
 
@@ -24,6 +23,5 @@ public:
     bool IsPopAll = false;
 
     void OnEnter() override;
-    std::string GetSummary() const override;
     static void Reflect(engine::TypeBuilder<PopPanelByPlot>& type);
 };

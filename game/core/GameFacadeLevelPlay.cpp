@@ -20,6 +20,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/achievements/AchievementSystem.h"
 #include "game/core/ChineseLanguage.h"
 #include "game/core/GameFacade.h"
 #include "game/core/TagTool.h"
@@ -347,9 +348,12 @@ void GameFacade::UpdateCardInfo(const std::string& id) {
             engine::Str("GameFacade.UpdateCardInfo: \"", id, "\" is not a card id; nothing unlocked"));
         return;
     }
-    engine::Debug::LogError(
-        engine::Str("GameFacade.UpdateCardInfo: card ", *cardId,
-                    " not unlocked: the achievement system cannot unlock cards in this build"));
+    if (!mAchievementSystem) {
+        engine::Debug::LogError(engine::Str("GameFacade.UpdateCardInfo: card ", *cardId,
+                                            " not unlocked: the achievement system is not made yet"));
+        return;
+    }
+    mAchievementSystem->UpdateCardInfo(*cardId);
 }
 
 void GameFacade::SetDataFCVar(const std::string& s) {

@@ -280,10 +280,12 @@ def set_atlas():
 
 
 def achieve_atlas():
-    """The album's title in each language."""
+    """The album's title in each language, and the card frames, cover and page (make_card_atlases.py)."""
+    from make_card_atlases import card_shared_sprites
     s = {}
     s.update(localized("cj_biaoti", {"zh": "成就", "ft": "成就", "jp": "アルバム", "ko": "앨범", "en": "ALBUM"},
                        lambda t: ribbon((360, 100), TEAL, t, 58)))
+    s.update(card_shared_sprites())
     return {"pixelsPerUnit": 100, "sprites": s}
 
 

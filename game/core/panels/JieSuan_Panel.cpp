@@ -5,7 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/UIManager.h"
+#include "game/achievements/Achievement_Panel.h"
+#include "game/core/GameFacade.h"
 #include "game/hints/TipMgr.h"
 
 void JieSuan_Panel::Reflect(engine::TypeBuilder<JieSuan_Panel>& type) {
@@ -28,7 +29,10 @@ engine::Routine JieSuan_Panel::_Init() {
     co_await engine::Seconds{0.5};
     engine::Button* card = New_Card1 ? New_Card1->gameObject()->GetComponent<engine::Button>() : nullptr;
     if (!card) co_return;
-    card->onClick.AddListener([] { UIManager::Instance().PushPanel(UIPanelType::Achievement_Panel); });
+    card->onClick.AddListener([] {
+        GameFacade* facade = GameFacade::Instance();
+        if (Achievement_Panel* album = facade ? facade->AchievementPanel() : nullptr) album->PushPanel();
+    });
 }
 
 void JieSuan_Panel::OnEnter() {

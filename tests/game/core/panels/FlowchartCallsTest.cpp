@@ -79,10 +79,10 @@ TEST(StoreItem, PlaysThePickUpSoundAndSaysTheItemWasNotStored) {
     }
 }
 
-TEST(UpdateCardInfo, ParsesTheIdWholeAndSaysNoCardWasUnlocked) {
+TEST(UpdateCardInfo, ParsesTheIdWholeBeforeItReachesTheCards) {
     ScreensWorld w;
     ASSERT_EQ(engine::CallMethod(w.facade, "UpdateCardInfo", std::string("12")), engine::CallResult::Called);
-    EXPECT_TRUE(w.world.log().Contains("card 12 not unlocked", LogLevel::Error));
+    EXPECT_FALSE(w.world.log().Contains("is not a card id"));
     w.facade->UpdateCardInfo("12b");
     EXPECT_TRUE(w.world.log().Contains("\"12b\" is not a card id", LogLevel::Error));
     EXPECT_FALSE(w.world.log().Contains("card 12b"));

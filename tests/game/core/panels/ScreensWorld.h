@@ -35,6 +35,7 @@
 #include "game/core/panels/Top_Panel.h"
 #include "game/core/panels/XinShouJiaoCheng_Panel.h"
 #include "game/hints/TiShi_Mall_Panel.h"
+#include "game/hints/TipMgr.h"
 #include "game/inventory/GetItem_Panel.h"
 #include "game/inventory/ItemInventoryTab_Panel.h"
 #include "game/levels/LevelEvent.h"
@@ -217,6 +218,8 @@ struct ScreensWorld {
         tutorial->Close_Bt = ButtonUnder("Close", tutorial->transform());
         Panel<Achievement_Panel>("Achievement_Panel", ui);
 
+        // The hint manager keeps the flag the album and the hint mall read over the result screen.
+        engine::GameObject::Create("TipMgr")->AddComponent<TipMgr>();
         engine::GameObject* zz = engine::GameObject::Create("ZZ");
         engine::GameObject* uiZz = UiObject("UiZZ", ui);
         facade = canvas->AddComponent<GameFacade>();

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""The achievement card art: what every card shares and the card pictures of days 1-3.
+
+card_shared_sprites() goes into AchieveAtlas (written by make_atlases.py with the album's title):
+the three background frames named by the card table's BG_Color ("1" bronze, "2" silver, "3" gold;
+drawn over the picture, so their middle is clear), the locked cover, the empty slot, the star, the
+album page and the pop-up ribbon. This script writes CardAtlas1: the card pictures, each with its
+name on a banner, in English and with a "_zh" variant for Chinese. Run
+`python3 tools/art/make_card_atlases.py` from the repository root; the JSON files are what ships.
+"""
+from make_atlases import CREAM, CREAM2, CORAL, GOLD, GREEN, INK, PEACH, WHITE, cap, grad, layer, ribbon, \
+    sprite, write
+
+CARD = (196, 270)  # one album slot; the new-card pop-up stretches the same art
+O = {"width": 4, "color": INK}
+
+
+def frame(colours, gem):
+    """A card border with a clear middle and a gem at the top, drawn over the card picture."""
+    w, h = CARD
+    return {"size": [w, h], "shape": "roundedRect", "cornerRadius": 22, "fill": "#00000000",
+            "outline": {"width": 12, "color": colours[1]},
+            "layers": [layer([3, 3, w - 6, h - 6], "#00000000", "roundedRect", cornerRadius=20,
+                             outline={"width": 4, "color": colours[0]}),
+                       layer([0, 0, w, h], "#00000000", "roundedRect", cornerRadius=22, outline=O),
+                       layer([w / 2 - 17, -2, 34, 34], grad(*gem), "circle", outline=O),
+                       layer([w / 2 - 8, 5, 10, 10], "#ffffffaa", "circle")]}
+
+
+def star(size=44, colours=GOLD):
+    s = size
+    return {"size": [s, s], "shape": "rect", "fill": "#00000000", "outline": {"width": 0},
+            "layers": [layer([2, 0, s - 4, s * 0.78], grad(*colours), "triangle", pointing="up",
+                             outline={"width": 3, "color": INK}),
+                       layer([2, s * 0.24, s - 4, s * 0.76], grad(*colours), "triangle", pointing="down",
+                             outline={"width": 3, "color": INK}),
+                       layer([s * 0.3, s * 0.3, s * 0.4, s * 0.4], colours[0], "circle")]}
+
+
+def picture(sky, scene, name, name_size=24):
+    """A card picture: a scene in the upper part and the card's name on a banner near the bottom."""
+    w, h = CARD
+    return {"size": [w, h], "shape": "roundedRect", "cornerRadius": 22, "fill": grad(*sky),
+            "outline": {"width": 0},
+            "layers": scene + [layer([16, h - 78, w - 32, 46], grad(CREAM, CREAM2), "capsule", outline=O,
+                                     caption=cap(name, INK, name_size, padding=10))]}
+
+
+def card_shared_sprites():
+    s = {}
+    s["1"] = frame(("#f2c08a", "#b9763f"), ("#ffb08a", "#d0603a"))
+    s["2"] = frame(("#eef2f6", "#9aa6b0"), ("#bfe6ff", "#4f8fc4"))
+    s["3"] = frame(("#fff0a0", "#e1a623"), ("#ffe27a", "#d98a1f"))
+    w, h = CARD
+    s["card_locked"] = sprite(CARD, "roundedRect", grad("#8a7f96", "#5d536b"), 4, INK, cornerRadius=22, layers=[
+        layer([18, 18, w - 36, h - 36], "#00000000", "roundedRect", cornerRadius=16,
+              outline={"width": 3, "color": "#ffffff44"}),
+        layer([w / 2 - 44, h / 2 - 66, 88, 88], "#ffffff22", "circle"),
+        layer([w / 2 - 44, h / 2 - 66, 88, 88], "#00000000", "circle", caption=cap("?", "#f3e6cf", 72))])
+    s["card_star"] = star()
+    s["album_page"] = sprite((650, 760), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
+                             shadow={"offset": [0, 8], "blur": 12},
+                             layers=[layer([40, 130, 570, 400], "#f3d6ad", "roundedRect", cornerRadius=30,
+                                           outline={"width": 3, "color": "#d9a978"}),
+                                     layer([250, 24, 150, 84], grad(*PEACH), "capsule", outline=O)])
+    # A slot without a card on its page: a faint outline only.
+    s["card_empty"] = {"size": list(CARD), "shape": "roundedRect", "cornerRadius": 22, "fill": "#ffffff33",
+                       "outline": {"width": 4, "color": "#d9a97888"}}
+    # The new-card pop-up's ribbon; its words are a text over it.
+    s["album_ribbon"] = ribbon((380, 96), CORAL, "", 50)
+    return s
+
+
+def card_atlas():
+    w, h = CARD
+    s = {}
+    night = ("#2f3f74", "#6a5a9c")
+    warm = ("#ffe3b8", "#f7a46b")
+    mint = ("#dff4e4", "#9fd4b0")
+    # Day 1, "Clean escape": the door opened at the first try, with the key in it.
+    door = [layer([48, 34, 100, 150], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=10, outline=O),
+            layer([60, 48, 76, 54], "#00000000", "roundedRect", cornerRadius=6, outline={"width": 3, "color": "#6e4126"}),
+            layer([60, 112, 76, 54], "#00000000", "roundedRect", cornerRadius=6, outline={"width": 3, "color": "#6e4126"}),
+            layer([124, 104, 18, 18], grad(*GOLD), "circle", outline={"width": 3, "color": INK}),
+            layer([138, 96, 34, 10], "#e2a52c", "capsule", rotation=-20, outline={"width": 2, "color": INK}),
+            layer([20, 22, 30, 30], "#fff6b0", "circle"), layer([150, 30, 20, 20], "#fff6b088", "circle")]
+    names = {"card_1_1": ("Clean Escape", "一气呵成"), "card_1_2": ("Under the Rug", "地毯下的秘密"),
+             "card_2_1": ("Live Wire", "一次通电"), "card_3_1": ("Steady Hands", "一次不错"),
+             "card_3_2": ("Reader", "细心读信"), "card_3_3": ("Locksmith", "开锁高手")}
+    scenes = {}
+    scenes["card_1_1"] = (warm, door)
+    # Day 1, "Under the rug": something glints under the lifted rug.
+    scenes["card_1_2"] = (warm, [
+        layer([18, 130, 160, 50], grad("#e9795f", "#c9553f"), "ellipse", outline=O),
+        layer([40, 100, 120, 60], grad("#f08f70", "#d9654b"), "ellipse", rotation=-18, outline=O),
+        layer([84, 60, 34, 34], "#fff6b0", "circle"), layer([96, 38, 10, 78], "#fff6b0", "capsule"),
+        layer([62, 72, 78, 10], "#fff6b0", "capsule"), layer([92, 68, 18, 18], WHITE, "circle")])
+    # Day 2, "Live wire": the green switch up and the lamp lit, at the first try.
+    scenes["card_2_1"] = (night, [
+        layer([46, 40, 104, 140], grad("#d0d6db", "#9aa6b0"), "roundedRect", cornerRadius=12, outline=O),
+        layer([70, 62, 56, 96], "#5f6b76", "roundedRect", cornerRadius=8),
+        layer([80, 70, 36, 44], grad(*GREEN), "roundedRect", cornerRadius=6, outline={"width": 3, "color": INK}),
+        layer([150, 30, 30, 30], "#9fdc72", "circle", outline={"width": 3, "color": INK}),
+        layer([142, 22, 46, 46], "#9fdc7244", "circle"),
+        layer([24, 150, 30, 8], "#fff3c4", "capsule", rotation=-40), layer([22, 128, 24, 6], "#fff3c4", "capsule")])
+    # Day 3, "Steady hands": every item went where it belongs, no wrong drop.
+    scenes["card_3_1"] = (mint, [
+        layer([36, 58, 124, 110], "#ffe1c4", "roundedRect", cornerRadius=40, outline=O),
+        layer([30, 36, 34, 70], "#ffe1c4", "capsule", rotation=-20, outline=O),
+        layer([70, 52, 52, 52], grad("#ffe27a", "#dd9a1f"), "circle", outline=O,
+              caption=cap("1", "#8a5a12", 26)),
+        layer([112, 26, 20, 40], "#3a9c90", "capsule", rotation=30),
+        layer([136, 40, 44, 12], GREEN[1], "capsule", rotation=-50, outline={"width": 2, "color": INK}),
+        layer([120, 56, 24, 12], GREEN[1], "capsule", rotation=40, outline={"width": 2, "color": INK})])
+    # Day 3, "Reader": the note from the chest, read.
+    scenes["card_3_2"] = (warm, [
+        layer([40, 30, 116, 140], "#fffaf0", "rect", rotation=-6, outline=O),
+        layer([56, 56, 84, 6], "#9db4d8", "rect", rotation=-6), layer([56, 78, 84, 6], "#9db4d8", "rect", rotation=-6),
+        layer([56, 100, 60, 6], "#9db4d8", "rect", rotation=-6),
+        layer([86, 116, 60, 40], "#00000000", "rect", caption=cap("3 7", CORAL[1], 28)),
+        layer([118, 120, 54, 54], "#00000000", "circle", outline={"width": 7, "color": "#6f4a2e"}),
+        layer([160, 164, 14, 34], "#6f4a2e", "capsule", rotation=-45)])
+    # Day 3, "Locksmith": the chest open, its padlock off.
+    scenes["card_3_3"] = (night, [
+        layer([26, 96, 144, 84], grad("#c98a55", "#8d5c38"), "roundedRect", cornerRadius=14, outline=O),
+        layer([26, 50, 144, 44], grad("#a86b40", "#d79a63"), "roundedRect", cornerRadius=14, rotation=-12, outline=O),
+        layer([40, 104, 116, 26], "#4a2c18", "roundedRect", cornerRadius=6),
+        layer([70, 100, 56, 22], "#fff1a8aa", "ellipse"),
+        layer([128, 128, 40, 44], grad(*GOLD), "roundedRect", cornerRadius=8, rotation=18, outline=O),
+        layer([134, 104, 24, 34], "#00000000", "capsule", rotation=40, outline={"width": 6, "color": "#8d99a4"})])
+    for key, (sky, scene) in scenes.items():
+        en, zh = names[key]
+        s[key] = picture(sky, scene, en, 24)
+        s[f"{key}_zh"] = picture(sky, scene, zh, 26)
+    return {"pixelsPerUnit": 100, "sprites": s}
+
+
+if __name__ == "__main__":
+    import make_atlases
+    write("AchieveAtlas", make_atlases.achieve_atlas())
+    write("CardAtlas1", card_atlas())
