@@ -30,6 +30,7 @@ std::unique_ptr<engine::Engine> MakeEngine(const Options& options) {
     engine::Resources::SetContentRoot(options.contentDir.empty() ? std::string(LATCHKEY_DEFAULT_CONTENT)
                                                                  : options.contentDir);
     ApplyPlatformOptions(options, engine->platform());
+    ApplyPluginOptions(options, *engine);
     return engine;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/platform/PlatformServices.h"
+#include "plugins/DesktopSdk.h"
 
 namespace app {
 namespace {
@@ -53,6 +54,15 @@ std::optional<engine::Rect> ParseSafeArea(std::string_view text) {
     }
     if (area.width <= 0 || area.height <= 0) return std::nullopt;
     return area;
+}
+
+// Channel names are short words such as "googleplay" or "m4399".
+bool IsChannelName(const std::string& name) {
+    if (name.empty() || name.size() > 32) return false;
+    for (char c : name) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
 }
 
 CLI::Validator Check(bool (*valid)(const std::string&), std::string problem) {
@@ -111,6 +121,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
                    "With --inspect, also write the flowcharts to an HTML page")
         ->type_name("OUT.html")
         ->needs(inspect);
+    cli.add_option(
+           "--ads", o.ads,
+           "How the desktop ads fill: fill (default), nofill, slow or fail-first (the first load fails)")
+        ->type_name("FILL")
+        ->check(Check([](const std::string& v) { return plugins::ParseAdFill(v).has_value(); },
+                      "not one of fill, nofill, slow, fail-first"));
+    cli.add_option("--channel", o.channel,
+                   "The store channel the game runs for (default desktop; e.g. googleplay, oppo)")
+        ->type_name("NAME")
+        ->check(Check([](const std::string& v) { return IsChannelName(v); },
+                      "not a channel name (letters and digits)"));
     cli.add_option("--screenshot-dir", o.screenshotDir, "Folder for the screenshots a playthrough takes")
         ->type_name("DIR");
     cli.add_flag("--check-redraw", o.checkRedraw,
@@ -141,6 +162,13 @@ void ApplyPlatformOptions(const Options& options, engine::PlatformServices& serv
     if (options.language) services.SetLanguage(options.language);
     if (options.screenSize) services.SetScreenSize(options.screenSize->width, options.screenSize->height);
     if (options.safeArea) services.SetSafeArea(options.safeArea);
+}
+
+void ApplyPluginOptions(const Options& options, engine::Engine& engine) {
+    plugins::DesktopSdkSettings settings;
+    if (std::optional<plugins::AdFill> fill = plugins::ParseAdFill(options.ads)) settings.fill = *fill;
+    if (!options.channel.empty()) settings.channel = options.channel;
+    plugins::DesktopSdk::Configure(engine, settings);
 }
 
 }  // namespace app

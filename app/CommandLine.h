@@ -11,8 +11,9 @@
 #include "engine/platform/SystemLanguage.h"
 
 namespace engine {
+class Engine;
 class PlatformServices;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -39,6 +40,8 @@ struct Options {
     bool checkRedraw = false;   // --check-redraw: compare damage-only frames with whole ones
     std::string inspectFile;    // --inspect: print the flowcharts of this scene or prefab file
     std::string inspectHtml;    // --inspect-html: also write them to this HTML page
+    std::string ads;      // --ads: how the desktop ads fill (fill, nofill, slow, fail-first); empty: fill
+    std::string channel;  // --channel: the store channel the plugin reports; empty: "desktop"
 };
 
 struct ParseResult {
@@ -51,5 +54,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
 
 // Hands the data folder, language, screen size and safe area to the engine's services.
 void ApplyPlatformOptions(const Options& options, engine::PlatformServices& services);
+// Hands the ads and channel settings to the engine's desktop plugins.
+void ApplyPluginOptions(const Options& options, engine::Engine& engine);
 
 }  // namespace app

@@ -35,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BasePanel.h"
 #include "game/core/UIManager.h"
+#include "plugins/DesktopSdkSettings.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -79,6 +80,7 @@ public:
 
     void Boot() {
         engine_.reset();  // the old engine (and its scene) goes first
+        quit_ = false;
         Options options = options_;
         options.dataDir = dataDir_;
         engine_ = MakeEngine(options);
@@ -94,10 +96,13 @@ public:
     }
 
     void Frame() {
+        if (quit_) throw StepFailure("the game has quit; only expectations may follow");
         if (window_) {
             if (window_->PollEvents().quit) throw StepFailure("the window was closed");
         }
         engine_->Tick(kDelta);
+        // The game asked to end, as it does when the player quits: the run stops here.
+        if (engine_->quitRequested()) quit_ = true;
         if (window_) {
             renderer_.Render(window_->renderer());
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
@@ -245,6 +250,12 @@ public:
         if (const JsonValue* panels = fields.Find("panels")) return ExpectPanels(*panels);
         if (const JsonValue* language = fields.Find("language")) return ExpectLanguage(*language);
         if (const JsonValue* path = fields.Find("sprite")) return ExpectSprite(*path, fields);
+        if (const JsonValue* quit = fields.Find("quit")) {
+            if (!quit->isBool()) throw StepFailure("\"quit\" must be true or false");
+            if (quit_ != quit->asBool())
+                throw StepFailure(quit_ ? "the game has quit" : "the game is still running");
+            return;
+        }
         throw StepFailure("unknown expectation " + Describe(fields));
     }
 
@@ -477,6 +488,7 @@ private:
     engine::SceneRenderer renderer_;
     engine::SoftwareRenderer offscreen_;
     std::vector<std::string> screenshots_;
+    bool quit_ = false;
     struct RedrawCheck {
         engine::SoftwareRenderer damaged, whole;
         int frames = 0, unchanged = 0, partial = 0;
@@ -515,6 +527,17 @@ int RunPlaythrough(const Options& options) {
     Options sessionOptions = options;
     if (const JsonValue* scene = script.Find("scene"); scene && scene->isString() && options.scene.empty())
         sessionOptions.scene = scene->asString();
+    if (const JsonValue* ads = script.Find("ads"); ads && options.ads.empty()) {
+        if (!ads->isString() || !plugins::ParseAdFill(ads->asString())) {
+            std::fprintf(stderr, "%s: /ads: expected fill, nofill, slow or fail-first, got %s\n",
+                         options.playScript.c_str(), ads->Dump().c_str());
+            return 1;
+        }
+        sessionOptions.ads = ads->asString();
+    }
+    if (const JsonValue* channel = script.Find("channel");
+        channel && channel->isString() && options.channel.empty())
+        sessionOptions.channel = channel->asString();
     if (const JsonValue* lang = script.Find("lang"); lang && !options.language) {
         std::optional<engine::SystemLanguage> language;
         if (lang->isString()) language = engine::ParseLanguageCode(lang->asString());

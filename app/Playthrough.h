@@ -3,6 +3,7 @@
 // fails, naming the step and what it saw. A script:
 //
 //   { "name": "demo", "scene": "Scenes/Demo", "lang": "zh-CN",   // lang: the device language
+//     "ads": "nofill", "channel": "googleplay",   // the desktop plugin's fill and store channel
 //     "steps": [
 //       { "tap": "UICanvas/Open_Bt" },                 // an object by path, or a point [x, y]
 //       { "drag": { "from": "Key", "to": [600, 400], "seconds": 0.5 } },
@@ -22,11 +23,12 @@
 //       { "expect": { "sound": "win", "volume": 0.8 } },     // a clip played (volume optional)
 //       { "expect": { "language": "zh-CN" } },               // the language the game sees
 //       { "expect": { "sprite": "UICanvas/Banner", "equals": "panel" } },  // an image's sprite
+//       { "expect": { "quit": true } },    // the game asked to end (after that only expectations)
 //       { "screenshot": "after-open" },
 //       { "restart": true } ] }
 //
-// A script starts from the data folder it is given (--data-dir), or a fresh empty one. --scene and
-// --lang on the command line win over the script's own.
+// A script starts from the data folder it is given (--data-dir), or a fresh empty one. --scene,
+// --lang, --ads and --channel on the command line win over the script's own.
 #pragma once
 
 #include "app/CommandLine.h"

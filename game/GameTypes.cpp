@@ -32,6 +32,7 @@
 #include "game/levels/Level_Panel.h"
 #include "game/minigames/MiniGameTypes.h"
 #include "game/presentation/PresentationTypes.h"
+#include "game/sdk/SdkTypes.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
     using engine::TypeRegistry;
     Zelvo::RegisterFrameworkTypes();
     RegisterPresentationTypes();
+    RegisterSdkTypes();
 
     RegisterUIPanelType();
     TypeRegistry::Register<UIPanelInfo>("UIPanelInfo");

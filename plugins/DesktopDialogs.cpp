@@ -150,7 +150,15 @@ int DesktopDialogs::Show(const std::string& title, const std::string& message, c
     return id;
 }
 
+int DesktopDialogs::ShowOwn(const std::string& title, const std::string& message, const std::string& okLabel,
+                            const std::string& closeLabel, PressHandler onPress) {
+    const int id = Show(title, message, okLabel, closeLabel);
+    own_[id] = std::move(onPress);
+    return id;
+}
+
 void DesktopDialogs::Dismiss(int id) {
+    own_.erase(id);
     auto found = open_.find(id);
     if (found == open_.end()) return;
     if (GameObject* root = found->second.get()) engine::Object::Destroy(root);
@@ -164,6 +172,13 @@ bool DesktopDialogs::IsOpen(int id) const {
 
 void DesktopDialogs::Press(int id, bool submitted) {
     if (!IsOpen(id)) return;
+    auto own = own_.find(id);
+    if (own != own_.end()) {
+        PressHandler handler = std::move(own->second);
+        Dismiss(id);
+        if (handler) handler(submitted);
+        return;
+    }
     Dismiss(id);
     // The phone plugin's report arrives as a message on the main thread, after the dialog is gone.
     engine::Engine::Current().mainThread().Post([id, submitted] {

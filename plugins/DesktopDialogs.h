@@ -13,6 +13,7 @@
 // "Panel/Title", "Panel/Message", "Panel/OkButton" and "Panel/CloseButton" (each with "Label").
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -40,6 +41,11 @@ public:
     // The calls, with the plugin's own labels where the game gives none.
     int Show(const std::string& title, const std::string& message, const std::string& okLabel,
              const std::string& closeLabel);
+    // A dialog another desktop plugin shows for itself (the exit question): a press calls
+    // `onPress` (true for confirm) instead of sending a message to the game.
+    using PressHandler = std::function<void(bool submitted)>;
+    int ShowOwn(const std::string& title, const std::string& message, const std::string& okLabel,
+                const std::string& closeLabel, PressHandler onPress);
     void Dismiss(int id);
     bool IsOpen(int id) const;
 
@@ -48,6 +54,7 @@ private:
 
     int nextId_ = 1;
     std::map<int, engine::Ref<engine::GameObject>> open_;
+    std::map<int, PressHandler> own_;
 };
 
 }  // namespace plugins

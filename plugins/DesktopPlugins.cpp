@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "plugins/DesktopDialogs.h"
+#include "plugins/DesktopSdk.h"
 #include "plugins/DesktopToast.h"
 
 namespace plugins {
@@ -10,6 +11,7 @@ namespace plugins {
 void RegisterDesktopPlugins() {
     engine::Engine::RegisterModule("plugins.nativeDialog", &DesktopDialogs::Install);
     engine::Engine::RegisterModule("plugins.toast", &DesktopToast::Install);
+    engine::Engine::RegisterModule("plugins.sdk", &DesktopSdk::Install);
 }
 
 }  // namespace plugins

@@ -312,7 +312,7 @@ bool LoadSceneAsync(std::string_view logicalPath) {
     }
     Engine& engine = Engine::Current();
     engine.mainThread().Post([&engine, path = std::string(logicalPath)] {
-        engine.scene().Clear();
+        engine.scene().ClearForLoad();
         LoadScene(path);
     });
     return true;

@@ -20,6 +20,37 @@ void Scene::Clear() {
     FreeDestroyed();
 }
 
+void Scene::ClearForLoad() {
+    auto isKept = [this](const GameObject* root) {
+        for (const Ref<GameObject>& kept : kept_) {
+            if (kept.get() == root) return true;
+        }
+        return false;
+    };
+    // Destroying a root may destroy other roots (OnDestroy hooks), so look again each time.
+    for (bool destroyed = true; destroyed;) {
+        destroyed = false;
+        for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+            if (isKept(it->get())) continue;
+            DestroyGameObject(**it);
+            destroyed = true;
+            break;
+        }
+    }
+    std::erase_if(kept_, [](const Ref<GameObject>& kept) { return !kept; });
+    FreeDestroyed();
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (object == nullptr || object->scene() == nullptr) return;
+    while (object->parent() != nullptr) object = object->parent();
+    Scene& scene = *object->scene();
+    for (const Ref<GameObject>& kept : scene.kept_) {
+        if (kept.get() == object) return;
+    }
+    scene.kept_.emplace_back(object);
+}
+
 void Scene::CallHook(Behaviour& behaviour, void (Behaviour::*hook)(), const char* hookName) {
     try {
         (behaviour.*hook)();

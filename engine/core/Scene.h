@@ -38,6 +38,11 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // Destroys every root object (OnDisable and OnDestroy run) and frees them.
     void Clear();
+    // What loading another scene does: like Clear, but root objects marked with
+    // DontDestroyOnLoad stay, untouched, in their order.
+    void ClearForLoad();
+    // Keeps a root object (and so its tree) across scene loads; for a child, its root is kept.
+    static void DontDestroyOnLoad(GameObject* object);
 
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
@@ -81,6 +86,7 @@ private:
     size_t freeSlots_ = 0;
     std::vector<Behaviour*> pendingStart_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<Ref<GameObject>> kept_;  // roots marked DontDestroyOnLoad
     int walking_ = 0;
 };
 

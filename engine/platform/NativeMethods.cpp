@@ -21,7 +21,7 @@ bool NativeMethods::HasMethod(std::string_view method) const {
 }
 
 bool NativeMethods::Accepts(NativeType parameter, NativeType argument) {
-    if (parameter == argument) return true;
+    if (parameter == argument || parameter == NativeType::Any) return true;
     const bool reference =
         parameter == NativeType::String || parameter == NativeType::Object || parameter == NativeType::Proxy;
     return reference && argument == NativeType::Null;

@@ -25,6 +25,8 @@ const char* NativeTypeName(NativeType type) {
             return "object";
         case NativeType::Proxy:
             return "proxy";
+        case NativeType::Any:
+            return "any";
     }
     return "?";
 }

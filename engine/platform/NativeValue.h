@@ -17,7 +17,9 @@ namespace engine {
 class NativeObject;
 class NativeProxy;
 
-enum class NativeType { Null, String, Int, Long, Float, Double, Bool, Object, Proxy };
+// Any is only a parameter kind: a parameter declared as the platform's root object type, which
+// takes a value of every kind (a map's put). No value is ever of kind Any.
+enum class NativeType { Null, String, Int, Long, Float, Double, Bool, Object, Proxy, Any };
 
 // "null", "string", "int", ... for messages.
 const char* NativeTypeName(NativeType type);

@@ -6,11 +6,13 @@
 //   Ref<T>                       "@Root/Child/Grandchild" or "@Path:Type" (scene files only)
 //   std::shared_ptr<asset>       a typed string "sprite:Atlas/MainAtlas#name"
 //   std::vector<T>, records      arrays, objects
+//   std::map<std::string, T>     an object whose members are the entries
 #pragma once
 
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -323,6 +325,35 @@ struct Codec<std::vector<T>> {
         if constexpr (requires(T & t) { Codec<T>::Remap(t, remap); }) {
             for (auto& value : values) Codec<T>::Remap(value, remap);
         }
+    }
+};
+
+template <typename T>
+struct Codec<std::map<std::string, T>> {
+    static constexpr FieldKind kind = FieldKind::Record;
+    static std::string Name() { return "map<string, " + Codec<T>::Name() + ">"; }
+    static bool Read(const JsonValue& v, std::map<std::string, T>& out, ReadContext& c) {
+        if (!v.isObject()) {
+            c.Error(std::string("expected an object, got ") + v.typeName());
+            return false;
+        }
+        out.clear();
+        bool ok = true;
+        for (const auto& [key, item] : v.asObject()) {
+            ReadContext::Scope scope(c, key);
+            T value{};
+            if (Codec<T>::Read(item, value, c)) {
+                out[key] = std::move(value);
+            } else {
+                ok = false;
+            }
+        }
+        return ok;
+    }
+    static JsonValue Write(const std::map<std::string, T>& values, WriteContext& w) {
+        JsonValue::Object object;
+        for (const auto& [key, value] : values) object.emplace_back(key, Codec<T>::Write(value, w));
+        return object;
     }
 };
 

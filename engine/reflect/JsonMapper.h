@@ -1,7 +1,10 @@
 // engine::JsonMapper: table records to and from JSON text by field name. Writing gives compact
 // JSON with keys in declaration order; reading is strict (every field's key must be present with
 // the right JSON type; extra keys are ignored) and accepts a leading UTF-8 byte-order mark.
-// A record type registers its fields with a static Reflect function like any other type.
+// A record type registers its fields with a static Reflect function like any other type. A record
+// whose keys may be left out (configuration tables written by hand) says so with
+// `static constexpr bool kAbsentKeysKeepDefaults = true;`: a missing key then keeps the field's
+// default, while a present key of the wrong type is still an error.
 #pragma once
 
 #include <string>
@@ -44,7 +47,7 @@ public:
         std::vector<std::string> messages;
         ReadContext context;
         context.file = RecordName<T>();
-        context.requireAllFields = true;
+        context.requireAllFields = !AbsentKeysKeepDefaults<T>();
         context.messages = &messages;
         bool ok = Codec<T>::Read(document, *out, context) && messages.empty();
         if (!ok && error) *error = messages.empty() ? "unreadable " + context.file : messages.front();
@@ -52,6 +55,17 @@ public:
     }
 
 private:
+    template <typename T>
+    static constexpr bool AbsentKeysKeepDefaults() {
+        if constexpr (requires { T::kAbsentKeysKeepDefaults; }) {
+            return T::kAbsentKeysKeepDefaults;
+        } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+            return AbsentKeysKeepDefaults<typename T::value_type>();
+        } else {
+            return false;
+        }
+    }
+
     template <typename T>
     static std::string RecordName() {
         if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {

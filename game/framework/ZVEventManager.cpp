@@ -4,13 +4,13 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "game/framework/ZVRunLocal.h"
 
 namespace Zelvo {
 namespace {
 
-std::unique_ptr<ZVEventManager>& Shared() {
-    static std::unique_ptr<ZVEventManager> instance;
-    return instance;
+std::shared_ptr<ZVEventManager>& Shared() {
+    return ZVRunLocal<ZVEventManager>::Slot();
 }
 
 const ZVEventEntry* Raw(const ZVEventEntry* entry) {
@@ -39,11 +39,17 @@ void _arrRemoveItem(List& list, const ZVEventEntry* item, std::size_t len) {
 }  // namespace
 
 ZVEventManager* ZVEventManager::SP() {
-    return Shared().get();
+    std::shared_ptr<ZVEventManager>& shared = Shared();
+    if (!shared) shared = std::make_shared<ZVEventManager>();
+    return shared.get();
+}
+
+ZVEventManager* ZVEventManager::FindSP() {
+    return ZVRunLocal<ZVEventManager>::Find();
 }
 
 ZVEventManager& ZVEventManager::CreateSP() {
-    Shared() = std::make_unique<ZVEventManager>();
+    Shared() = std::make_shared<ZVEventManager>();
     return *Shared();
 }
 

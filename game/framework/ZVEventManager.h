@@ -1,6 +1,6 @@
-// Zelvo::ZVEventManager: the publish/subscribe hub for named events, shared as `SP` (created by the
-// SDK facade at start-up, before the scheduler). An owner registers at most one handler per tag;
-// raising a tag calls the live handlers of that tag, the latest registration first.
+// Zelvo::ZVEventManager: the publish/subscribe hub for named events, shared as `SP` (made on first
+// access; the SDK facade makes sure of it at start-up, before the scheduler). An owner registers at most one
+// handler per tag; raising a tag calls the live handlers of that tag, the latest registration first.
 //
 // Handlers may register and remove, themselves included, while a tag is being raised: removal only
 // marks, and Update purges. Nothing in the frame loop calls Update, so in practice a removed entry
@@ -18,9 +18,12 @@ namespace Zelvo {
 
 class ZVEventManager {
 public:
-    // The shared instance; null until CreateSP.
+    // The shared instance of the run, made on first access (never null), so an owner that
+    // registers before the SDK facade starts keeps its registration.
     static ZVEventManager* SP();
-    // Start-up: makes a fresh shared instance, dropping any earlier one (never during a dispatch).
+    // The shared instance if it exists (never makes one).
+    static ZVEventManager* FindSP();
+    // Makes a fresh shared instance, dropping any earlier one (never during a dispatch); for tests.
     static ZVEventManager& CreateSP();
 
     ZVEventManager() = default;

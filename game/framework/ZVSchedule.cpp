@@ -4,14 +4,14 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "game/framework/ZVRunLocal.h"
 #include "game/framework/ZVScheduleTimer.h"
 
 namespace Zelvo {
 namespace {
 
-std::unique_ptr<ZVSchedule>& Shared() {
-    static std::unique_ptr<ZVSchedule> instance;
-    return instance;
+std::shared_ptr<ZVSchedule>& Shared() {
+    return ZVRunLocal<ZVSchedule>::Slot();
 }
 
 const char* KindName(ZVScheduleType type) {
@@ -29,11 +29,17 @@ const char* KindName(ZVScheduleType type) {
 }  // namespace
 
 ZVSchedule* ZVSchedule::SP() {
-    return Shared().get();
+    std::shared_ptr<ZVSchedule>& shared = Shared();
+    if (!shared) shared = std::make_shared<ZVSchedule>();
+    return shared.get();
+}
+
+ZVSchedule* ZVSchedule::FindSP() {
+    return ZVRunLocal<ZVSchedule>::Find();
 }
 
 ZVSchedule& ZVSchedule::CreateSP() {
-    Shared() = std::make_unique<ZVSchedule>();
+    Shared() = std::make_shared<ZVSchedule>();
     return *Shared();
 }
 

@@ -18,9 +18,12 @@ namespace Zelvo {
 
 class ZVSchedule {
 public:
-    // The shared instance; null until CreateSP.
+    // The shared instance of the run, made on first access (never null), so components that
+    // register before the SDK facade starts keep their registrations.
     static ZVSchedule* SP();
-    // Start-up: makes a fresh shared instance, dropping any earlier one (never during its pass).
+    // The shared instance if it exists (never makes one).
+    static ZVSchedule* FindSP();
+    // Makes a fresh shared instance, dropping any earlier one (never during its pass); for tests.
     static ZVSchedule& CreateSP();
 
     ZVSchedule() = default;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/flow/MusicManager.h"
@@ -53,6 +54,11 @@ bool StartMiniGameBlock(const engine::GameObject* owner, engine::Flowchart* flow
         return false;
     }
     return flowchart->ExecuteBlock(blockName);
+}
+
+void MoveAlongOwnAxes(engine::Transform* t, engine::Vec2 direction, float distance) {
+    if (!t) return;
+    t->Translate(t->rotation() * engine::Vec3{direction.x * distance, direction.y * distance, 0});
 }
 
 }  // namespace game

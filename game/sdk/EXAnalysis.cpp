@@ -1,15 +1,16 @@
 #include "game/sdk/EXAnalysis.h"
 
-std::shared_ptr<IAnalysisAdapter>& EXAnalysis::m_AnalysisAdapter() {
-    static std::shared_ptr<IAnalysisAdapter> adapter;
-    return adapter;
-}
+#include "game/framework/ZVRunLocal.h"
 
 void EXAnalysis::Init(std::shared_ptr<IAnalysisAdapter> adapter) {
-    m_AnalysisAdapter() = std::move(adapter);
+    Zelvo::ZVRunLocal<IAnalysisAdapter>::Slot() = std::move(adapter);
+}
+
+IAnalysisAdapter* EXAnalysis::Adapter() {
+    return Zelvo::ZVRunLocal<IAnalysisAdapter>::Find();
 }
 
 void EXAnalysis::CustomEvent(const std::string& eventID,
-                             const std::map<std::string, std::string>& parameters) {
-    if (auto& adapter = m_AnalysisAdapter()) adapter->CustomEvent(eventID, parameters);
+                             const ZVPluginSDK::ZVAnalysisParameters* parameters) {
+    if (IAnalysisAdapter* adapter = Adapter()) adapter->CustomEvent(eventID, parameters);
 }

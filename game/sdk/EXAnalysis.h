@@ -1,25 +1,18 @@
 // EXAnalysis: the static analytics facade. Events go to the installed adapter (the SDK facade
-// installs one once the plugin's analytics service is set up); until then they are dropped.
+// installs one once the plugin's analytics service is set up); until then they are dropped. The
+// adapter belongs to the run.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
-class IAnalysisAdapter {
-public:
-    virtual ~IAnalysisAdapter() = default;
-    virtual void CustomEvent(const std::string& eventID,
-                             const std::map<std::string, std::string>& parameters) = 0;
-};
+#include "game/sdk/IAnalysisAdapter.h"
 
 class EXAnalysis {
 public:
     EXAnalysis() = delete;
     static void Init(std::shared_ptr<IAnalysisAdapter> adapter);
+    static IAnalysisAdapter* Adapter();
     static void CustomEvent(const std::string& eventID,
-                            const std::map<std::string, std::string>& parameters = {});
-
-private:
-    static std::shared_ptr<IAnalysisAdapter>& m_AnalysisAdapter();
+                            const ZVPluginSDK::ZVAnalysisParameters* parameters = nullptr);
 };

@@ -8,12 +8,27 @@
 #include "engine/ui/Button.h"
 #include "game/core/panels/JieSuan_Panel.h"
 #include "game/core/panels/Top_Panel.h"
+#include "game/sdk/EXADSManager.h"
 #include "game/sdk/ZvSdk.h"
 #include "tests/game/hints/HintsWorld.h"
 
 namespace {
 
 using hints_test::HintsWorld;
+
+// Ads that have a rewarded video ready and play it: its answer comes later, if at all.
+struct PendingVideoAds : IADSAdapter {
+    void ShowBanner(const std::string&) override {}
+    void ShowBanner(const std::string&, engine::Vec2, const engine::Camera*) override {}
+    void HideBanner(const std::string&) override {}
+    void ForceUpdatePosition(const std::string&, int, int) override {}
+    void PreLoadInterstitial() override {}
+    void PreLoadRewardedVideo() override {}
+    Zelvo::ZVAdsCode ShowInterstitial() override { return Zelvo::ZVAdsCode::None; }
+    Zelvo::ZVAdsCode ShowRewardedVideo() override { return Zelvo::ZVAdsCode::OK; }
+    bool AdsIsPermission(const std::string&) override { return true; }
+    bool AdsIsReady(const std::string&) override { return true; }
+};
 
 int Requests(const char* what) {
     const auto& all = ZvSdk::Instance()->adRequests();
@@ -47,6 +62,7 @@ TEST(TiShiMall, TheGrantShowsItInFrontOfTheTopBarCovered) {
     HintsWorld w;
     w.Play(1);
     ZvSdk::Instance()->IsInitAd = true;  // a video that answers later
+    EXADSManager::Init(std::make_shared<PendingVideoAds>());
     UIManager::Instance().PushPanel(UIPanelType::TiShi_Mall_Panel);
     w.world.Step(2);
     ASSERT_EQ(w.Stack().back(), "TiShi_Mall_Panel");
