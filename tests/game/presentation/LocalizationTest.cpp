@@ -15,6 +15,7 @@
 #include "game/presentation/LTCSVLoader.h"
 #include "game/presentation/LTLocalization.h"
 #include "game/presentation/LTLocalizationData.h"
+#include "game/sdk/AdsUtils.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
@@ -190,6 +191,16 @@ TEST(LanguageFiles, HoldEveryKeyTheGameLooksUpInEveryLanguage) {
         World world;
         engine::Resources::SetContentRoot(World::ShippedContent());
         world.engine().platform().SetLanguage(language);
+        // The rewarded videos' failure dialog keeps its wording, word for word, in every language.
+        const char* sdkCode = language == SystemLanguage::ChineseSimplified    ? "zh-cn"
+                              : language == SystemLanguage::ChineseTraditional ? "zh-hk"
+                              : language == SystemLanguage::Japanese           ? "jp"
+                              : language == SystemLanguage::Korean             ? "ko"
+                                                                               : "en";
+        const AdsUtils::Texts dialog = AdsUtils::TextsFor(sdkCode);
+        EXPECT_EQ(LTLocalization::GetText("ad_no_permission"), dialog.noPermission) << code;
+        EXPECT_EQ(LTLocalization::GetText("ad_no_ready"), dialog.noReady) << code;
+        EXPECT_EQ(LTLocalization::GetText("ad_close"), dialog.closeBtn) << code;
         for (const std::string& key : keys) {
             const std::string text = LTLocalization::GetText(key);
             EXPECT_FALSE(text.starts_with("[NoDefine]")) << code << " has no text for \"" << key << "\"";
