@@ -458,6 +458,16 @@ def item_atlas():
         layer([8, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
         layer([66, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
         layer([24, 43, 42, 4], "#e0533f", "rect")])
+    # Day 1's notebook: a lamp drawn on its cover, then an arrow to a framed picture.
+    s["notebook"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([14, 8, 64, 76], grad("#9db4d8", "#6c7fc4"), "roundedRect", cornerRadius=6, outline=o),
+        *[layer([10, y, 12, 6], "#d0d6db", "capsule", outline={"width": 2, "color": INK}) for y in (18, 34, 50, 66)],
+        layer([26, 16, 46, 60], "#fffaf0", "rect", outline={"width": 2, "color": INK}),
+        layer([31, 24, 14, 12], "#ffd45c", "roundedRect", cornerRadius=3, outline={"width": 2, "color": INK}),
+        layer([37, 36, 3, 12], INK, "rect"),
+        layer([46, 36, 10, 6], INK, "triangle", pointing="right"),
+        layer([56, 28, 14, 14], "#b37748", "rect", outline={"width": 2, "color": INK}),
+        layer([31, 56, 36, 3], "#9db4d8", "rect"), layer([31, 64, 28, 3], "#9db4d8", "rect")])
     # The rooms around the mini-games: a photo of a boat, a tablet, a coat, an e-ticket.
     s["photo"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([8, 10, 74, 70], "#fffaf0", "rect", rotation=5, outline=o),
