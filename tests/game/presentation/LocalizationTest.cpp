@@ -176,6 +176,9 @@ std::set<std::string> KeysInUse() {
         for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it)
             keys.insert((*it)[1]);
     }
+    std::ifstream cards(content / "Jsons/Card.json");
+    for (const auto& card : nlohmann::json::parse(cards))
+        keys.insert("card_name_" + std::to_string(card["ID"].get<int>()));
     return keys;
 }
 
