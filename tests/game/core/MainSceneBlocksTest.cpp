@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -75,13 +76,16 @@ TEST_F(MainSceneBlocks, TheMenusVolumeReachesTheBackgroundMusic) {
 TEST_F(MainSceneBlocks, NextAfterTheLastDayLeavesALevelSelectThatTakesTaps) {
     ASSERT_NE(facade, nullptr);
     engine::Prefs::SetInt("_FirstEnterLevel", 1);
-    auto last = facade->levelSystem()->Levels().back();
-    last->UnLock = true;
-    facade->LoadLevel(last);
+    // The last day is the one of the last day button, however many days ship.
+    const int last = static_cast<int>(facade->levelSystem()->LevelGOList().size());
+    auto level = facade->levelSystem()->FindLevelbyName("Day" + std::to_string(last));
+    ASSERT_NE(level, nullptr);
+    level->UnLock = true;
+    facade->LoadLevel(level);
     world.Step();
-    facade->ShowJieSuan_PanelInfo("win-day6_win-null");
+    facade->ShowJieSuan_PanelInfo("win-day" + std::to_string(last) + "_win-null");
     world.Step();
-    ASSERT_EQ(facade->GetCurrLevel(), last);
+    ASSERT_EQ(facade->GetCurrLevel()->Id, last);
     world.TapObject("UICanvas/JieSuan_Panel/Frame/NextStage_Bt");
     world.Step();
     EXPECT_EQ(Stack(), std::vector<std::string>{"Level_Panel"});
