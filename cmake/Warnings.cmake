@@ -11,6 +11,10 @@ if(LATCHKEY_SANITIZE)
                                                       -fno-omit-frame-pointer)
     target_link_options(latchkey_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LATCHKEY_TSAN)
+    target_compile_options(latchkey_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer -O1)
+    target_link_options(latchkey_options INTERFACE -fsanitize=thread)
+endif()
 target_compile_definitions(latchkey_options INTERFACE
     LATCHKEY_VERSION="${PROJECT_VERSION}"
     $<$<CONFIG:Debug>:LATCHKEY_DEBUG=1>)

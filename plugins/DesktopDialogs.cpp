@@ -1,6 +1,8 @@
 // Dialogs built from engine UI objects at run time; see DesktopDialogs.h.
 #include "plugins/DesktopDialogs.h"
 
+#include "engine/assets/Font.h"
+#include "engine/assets/FontLibrary.h"
 #include "engine/core/Core.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/reflect/Messages.h"
@@ -71,6 +73,51 @@ engine::Button* AddButton(GameObject* panel, const std::string& name, const std:
     return button;
 }
 
+// The message broken into lines that fit `width` at the text's size: at spaces where there are
+// some, else between characters (Chinese, Japanese). Without a font the text stays as it is.
+std::string Wrapped(const std::string& text, int size, float width) {
+    engine::FontLibrary* fonts = engine::FontLibrary::Default();
+    engine::Font* font = fonts ? fonts->Get(size) : nullptr;
+    if (!font || text.find('\n') != std::string::npos) return text;
+    std::string out, line;
+    auto fits = [&](const std::string& candidate) {
+        return static_cast<float>(font->MeasureLine(candidate).width) <= width;
+    };
+    // Pieces: a word with the space after it, or a single character of a script without spaces.
+    std::vector<std::string> pieces;
+    for (size_t i = 0; i < text.size();) {
+        size_t length = 1;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
+        std::string piece = text.substr(i, length);
+        i += length;
+        const bool ascii = length == 1;
+        if (ascii && !pieces.empty() && pieces.back().back() != ' ') {
+            pieces.back() += piece;
+        } else if (!ascii && length == 3 && lead >= 0xEA && lead <= 0xED && !pieces.empty() &&
+                   pieces.back().back() != ' ') {
+            pieces.back() += piece;  // Hangul keeps its words together, like Latin text
+        } else {
+            pieces.push_back(std::move(piece));
+        }
+    }
+    for (const std::string& piece : pieces) {
+        if (!line.empty() && !fits(line + piece)) {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            out += line + "\n";
+            line.clear();
+            if (piece == " ") continue;
+        }
+        line += piece;
+    }
+    return out + line;
+}
+
 DesktopDialogs& Current() {
     return engine::Engine::Current().Service<DesktopDialogs>();
 }
@@ -123,7 +170,7 @@ int DesktopDialogs::Show(const std::string& title, const std::string& message, c
     AddText(titleObject, title, 36, kInk);
     GameObject* messageObject = Child("Message", panel);
     Stretch(messageObject, {30, 130}, {-30, -100});
-    AddText(messageObject, message, 28, kInk);
+    AddText(messageObject, Wrapped(message, 28, kPanelSize.x - 60), 28, kInk);
 
     const bool ok = !okLabel.empty();
     const bool close = !closeLabel.empty();

@@ -3,6 +3,7 @@
 
 #include <spawn.h>
 
+#include <algorithm>
 #include <cstring>
 
 extern char** environ;
@@ -20,6 +21,28 @@ bool SchemeIs(std::string_view url, std::string_view scheme) {
     return url.substr(scheme.size(), 3) == "://";
 }
 
+// A store link names the app by its package: letters, digits, dots and underscores only, so a link
+// from content cannot smuggle anything else to the store's handler.
+bool PackageOk(std::string_view url) {
+    const size_t query = url.find('?');
+    if (query == std::string_view::npos) return true;
+    for (size_t at = query + 1; at < url.size();) {
+        const size_t end = std::min(url.find('&', at), url.size());
+        const std::string_view parameter = url.substr(at, end - at);
+        if (parameter.starts_with("id=")) {
+            const std::string_view package = parameter.substr(3);
+            if (package.empty()) return false;
+            for (char c : package) {
+                const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '.' || c == '_';
+                if (!ok) return false;
+            }
+        }
+        at = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsOpenableUrl(std::string_view url) {
@@ -28,7 +51,8 @@ bool IsOpenableUrl(std::string_view url) {
     }
     for (std::string_view scheme : {"http", "https", "market"}) {
         // Something must follow "scheme://": a bare scheme opens nothing useful.
-        if (SchemeIs(url, scheme) && url.size() > scheme.size() + 3) return true;
+        if (SchemeIs(url, scheme) && url.size() > scheme.size() + 3)
+            return scheme != "market" || PackageOk(url);
     }
     return false;
 }

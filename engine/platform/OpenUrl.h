@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// True for http://, https:// and market:// links (scheme case ignored) without control characters.
+// True for http://, https:// and market:// links (scheme case ignored) without control characters;
+// a market link's package ("id=") must be letters, digits, '.' and '_'.
 bool IsOpenableUrl(std::string_view url);
 
 // The argv that opens `url` ({"xdg-open", url}); nothing when the link is not openable.

@@ -64,6 +64,32 @@ void BilinearPlain(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pi
     }
 }
 
+inline std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : v + 0.5f);
+}
+
+void TintedPlain(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pixel* bottom, int fy, int count,
+                 const RasterTint& tint) {
+    for (int i = 0; i < count; ++i) {
+        const auto& [c0, c1, fx] = taps[i];
+        const Pixel &q00 = top[c0], &q10 = top[c1], &q01 = bottom[c0], &q11 = bottom[c1];
+        int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+        int qa = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
+        if (qa == 0) continue;
+        const float a = static_cast<float>(qa) * tint.a;
+        if (!(a >= 0.5f)) continue;
+        int qr = (q00.r * w00 + q10.r * w10 + q01.r * w01 + q11.r * w11) >> 16;
+        int qg = (q00.g * w00 + q10.g * w10 + q01.g * w01 + q11.g * w11) >> 16;
+        int qb = (q00.b * w00 + q10.b * w10 + q01.b * w01 + q11.b * w11) >> 16;
+        const float keep = 1.0f - std::min(a, 255.0f) * (1.0f / 255.0f);
+        Pixel& d = dst[i];
+        d.r = ToByte(static_cast<float>(qr) * tint.r * tint.a + d.r * keep);
+        d.g = ToByte(static_cast<float>(qg) * tint.g * tint.a + d.g * keep);
+        d.b = ToByte(static_cast<float>(qb) * tint.b * tint.a + d.b * keep);
+        d.a = 255;
+    }
+}
+
 #ifdef LATCHKEY_RASTER_X86
 
 // Four pixels at a time, in 16-bit lanes. A clear texel leaves its pixel as it was (keep = 255
@@ -138,6 +164,41 @@ __attribute__((target("sse4.1"))) void BilinearVector(Pixel* dst, const RasterTa
     }
 }
 
+// The tinted mix, one pixel at a time: the same integer taps as above, then the float products
+// lane by lane in the order the plain loop forms them, so every rounding is the same.
+__attribute__((target("sse4.1"))) void TintedVector(Pixel* dst, const RasterTap* taps, const Pixel* top,
+                                                    const Pixel* bottom, int fy, int count,
+                                                    const RasterTint& tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wy0 = _mm_set1_epi32(256 - fy), wy1 = _mm_set1_epi32(fy);
+    const __m128 colour = _mm_setr_ps(tint.r, tint.g, tint.b, 0), alpha = _mm_set1_ps(tint.a);
+    const __m128 low = _mm_setzero_ps(), high = _mm_set1_ps(255), half = _mm_set1_ps(0.5f);
+    for (int i = 0; i < count; ++i) {
+        const RasterTap& tap = taps[i];
+        const __m128i wx =
+            _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tap.f) << 16) | (256u - tap.f)));
+        __m128i t = _mm_unpacklo_epi8(_mm_unpacklo_epi8(Load4(top + tap.c0), Load4(top + tap.c1)), zero);
+        __m128i b =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi8(Load4(bottom + tap.c0), Load4(bottom + tap.c1)), zero);
+        __m128i q = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi32(_mm_madd_epi16(t, wx), wy0),
+                                                 _mm_mullo_epi32(_mm_madd_epi16(b, wx), wy1)),
+                                   16);
+        const int qa = _mm_extract_epi32(q, 3);
+        if (qa == 0) continue;
+        const float a = static_cast<float>(qa) * tint.a;
+        if (!(a >= 0.5f)) continue;
+        const float keep = 1.0f - std::min(a, 255.0f) * (1.0f / 255.0f);
+        __m128 source = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(q), colour), alpha);
+        __m128 below = _mm_cvtepi32_ps(_mm_cvtepu8_epi32(Load4(dst + i)));
+        __m128 v = _mm_add_ps(source, _mm_mul_ps(below, _mm_set1_ps(keep)));
+        // ToByte: 0 at or under 0, 255 at or over 255, else rounded half up.
+        __m128i out = _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(v, low), high), half));
+        out = _mm_insert_epi32(out, 255, 3);
+        int packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packus_epi32(out, zero), zero));
+        std::memcpy(static_cast<void*>(dst + i), &packed, 4);
+    }
+}
+
 bool HasSse41() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("sse4.1");
@@ -148,13 +209,13 @@ bool HasSse41() {
 }  // namespace
 
 const RasterRows& RasterRows::Plain() {
-    static const RasterRows rows{&NativePlain, &BilinearPlain};
+    static const RasterRows rows{&NativePlain, &BilinearPlain, &TintedPlain};
     return rows;
 }
 
 const RasterRows* RasterRows::Vector() {
 #ifdef LATCHKEY_RASTER_X86
-    static const RasterRows rows{&NativeVector, &BilinearVector};
+    static const RasterRows rows{&NativeVector, &BilinearVector, &TintedVector};
     static const bool available = HasSse41();
     return available ? &rows : nullptr;
 #else

@@ -1,7 +1,7 @@
 // engine::RasterRows: the innermost loops of the software renderer, one row of pixels at a time:
-// texels blended one per pixel (sprites and text at their own size) and bilinear taps blended
-// (stretched pictures). Each comes as plain C++ and, where the processor has SSE4.1 (checked at
-// run time, so the program still runs on any x86-64 machine), as vector code that gives the same
+// texels blended one per pixel (sprites and text at their own size), bilinear taps blended
+// (stretched pictures) and the same tinted. Each comes as plain C++ and, where the processor has SSE4.1
+// (checked at run time, so the program still runs on any x86-64 machine), as vector code that gives the same
 // bytes. Texels are premultiplied; the framebuffer is opaque (alpha 255 everywhere).
 #pragma once
 
@@ -13,12 +13,21 @@ struct RasterTap {
     int c0, c1, f;  // the two texels (columns or rows) and the weight of the second, 0..255
 };
 
+// A tint (straight colour and alpha, 0..1) for the tinted rows.
+struct RasterTint {
+    float r, g, b, a;
+};
+
 struct RasterRows {
     // dst[i] = texels[i] over dst[i], for i in [0, count).
     void (*native)(Pixel* dst, const Pixel* texels, int count);
     // dst[i] = the bilinear mix of top[taps[i].c0 / c1] and bottom[...] (row weight fy) over dst[i].
     void (*bilinear)(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pixel* bottom, int fy,
                      int count);
+    // The same mix, times the tint, over dst[i]: the tinted texel's colour is q * tint * alpha
+    // and what shows of the pixel below 1 - q.a * alpha / 255, rounded once at the end.
+    void (*tinted)(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pixel* bottom, int fy,
+                   int count, const RasterTint& tint);
 
     static const RasterRows& Plain();
     // Null where the processor lacks SSE4.1.

@@ -144,14 +144,16 @@ void SoftwareRenderer::Draw(const DrawBatch& batch) {
     r.box = BoundsOf(r.vertices, frame.width, frame.height);
 }
 
-PixelBox SoftwareRenderer::Damage() const {
+void SoftwareRenderer::Damage(std::vector<PixelBox>* out) const {
+    out->clear();
     const Frame& now = frames_[current_];
     const Frame& last = frames_[1 - current_];
     PixelBox whole{0, 0, now.width, now.height};
     if (redrawEveryFrame_ || !drawn_ || now.width != last.width || now.height != last.height ||
-        !(now.clear == last.clear) || now.count != last.count)
-        return whole;
-    PixelBox damage;
+        !(now.clear == last.clear) || now.count != last.count) {
+        out->push_back(whole);
+        return;
+    }
     for (size_t i = 0; i < now.count; ++i) {
         const Recorded& a = now.batches[i];
         const Recorded& b = last.batches[i];
@@ -159,9 +161,35 @@ PixelBox SoftwareRenderer::Damage() const {
             a.texture == b.texture && a.effect == b.effect && a.indices == b.indices &&
             a.vertices.size() == b.vertices.size() &&
             std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RenderVertex)) == 0;
-        if (!same) damage = Union(damage, Union(a.box, b.box));
+        if (same) continue;
+        for (const PixelBox& box : {a.box, b.box}) {
+            if (!box.empty()) out->push_back(box);
+        }
     }
-    return damage;
+    // A few separate rectangles (things moving apart) are cheaper to redraw than the one box
+    // around them all; overlapping ones are joined so no pixel is drawn twice.
+    auto area = [](const PixelBox& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < out->size() && !joined; ++i) {
+            for (size_t j = i + 1; j < out->size(); ++j) {
+                PixelBox& a = (*out)[i];
+                const PixelBox& b = (*out)[j];
+                PixelBox both = Union(a, b);
+                if (Intersect(a, b).empty() && area(both) > area(a) + area(b)) continue;
+                a = both;
+                out->erase(out->begin() + static_cast<ptrdiff_t>(j));
+                joined = true;
+                break;
+            }
+        }
+    }
+    constexpr size_t kMostRects = 32;
+    if (out->size() > kMostRects) {
+        PixelBox all;
+        for (const PixelBox& r : *out) all = Union(all, r);
+        out->assign(1, all);
+    }
 }
 
 void SoftwareRenderer::EndFrame() {
@@ -170,8 +198,12 @@ void SoftwareRenderer::EndFrame() {
         frame_ = Bitmap(now.width, now.height);
         drawn_ = false;
     }
-    damage_ = Damage();
-    if (!damage_.empty()) Rasterise(damage_);
+    Damage(&damageRects_);
+    damage_ = {};
+    for (const PixelBox& r : damageRects_) {
+        damage_ = Union(damage_, r);
+        Rasterise(r);
+    }
     drawn_ = true;
     current_ = 1 - current_;
     // What the frame before last drew is no longer compared against: let its textures go.
@@ -412,8 +444,19 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
             }
             return true;
         }
-        // Tinted or grey: the filtering stays in integers and the tint comes from tables, so what
-        // is left a pixel is one multiply-add and a rounding per channel.
+        if (!grey) {
+            const RasterRows& rowLoops = RasterRows::Best();
+            const RasterTint by{tint.r, tint.g, tint.b, tint.a};
+            for (int y = cy0; y < cy1; ++y) {
+                Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
+                Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
+                rowLoops.tinted(row + cx0, taps + (cx0 - px0), texels + static_cast<ptrdiff_t>(rows.c0) * tw,
+                                texels + static_cast<ptrdiff_t>(rows.c1) * tw, rows.f, cx1 - cx0, by);
+            }
+            return true;
+        }
+        // Grey: the filtering stays in integers and the tint comes from tables, so what is left a
+        // pixel is the grey mix, one multiply-add and a rounding per channel.
         const TintTables tables(tint);
         for (int y = cy0; y < cy1; ++y) {
             Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;

@@ -7,7 +7,7 @@
 // threads. Every pixel is worked out from its own row and column alone, so the picture does not
 // depend on the band it fell in: one thread or eight draw the same bytes. A frame is compared with
 // the one before: where nothing differs nothing is drawn, and where the batches differ in place
-// only the rectangle they cover is drawn again (cleared and redrawn from every batch over it).
+// only the rectangles they cover are drawn again (cleared and redrawn from every batch over them).
 #pragma once
 
 #include <memory>
@@ -38,7 +38,9 @@ public:
     bool ReadPixels(Bitmap* out) override;
 
     const Bitmap& framebuffer() const { return frame_; }
-    // What the last EndFrame redrew: empty when the frame equalled the one before.
+    // What the last EndFrame redrew: the rectangles, and the box around them all (empty when
+    // the frame equalled the one before).
+    const std::vector<PixelBox>& damageRects() const { return damageRects_; }
     const PixelBox& damage() const { return damage_; }
 
     // Threads that share a frame (1: the calling thread alone). Default: the machine's cores, up
@@ -73,7 +75,7 @@ private:
 
     const Premultiplied* PremultipliedOf(const std::shared_ptr<const Bitmap>& texture);
     // Where this frame differs from the last one drawn; the whole frame when they are not alike.
-    PixelBox Damage() const;
+    void Damage(std::vector<PixelBox>* out) const;
     void Rasterise(const PixelBox& area);
     void DrawBatchIn(const Recorded& batch, const PixelBox& clip, std::vector<RasterTap>& scratch);
     void DrawTriangle(const Recorded& batch, const PixelBox& clip, const RenderVertex& a,
@@ -87,6 +89,7 @@ private:
     bool drawn_ = false;  // frame_ holds the other frame's picture
     bool redrawEveryFrame_ = false;
     PixelBox damage_;
+    std::vector<PixelBox> damageRects_;
     std::unordered_map<const Bitmap*, Premultiplied> premultiplied_;
     std::unique_ptr<WorkerPool> pool_;
     std::vector<std::vector<RasterTap>> scratch_;  // one per band

@@ -9,6 +9,7 @@
 #include "game/achievements/CardSprites.h"
 #include "game/core/GameFacade.h"
 #include "game/core/panels/JieSuan_Panel.h"
+#include "game/presentation/LTLocalization.h"
 
 AchievementSystem::AchievementSystem() : cards_("Jsons/Card", "/Card.json") {}
 
@@ -82,9 +83,11 @@ void AchievementSystem::UpdateCardInfo(int id) {
         slot->card->UnLock = true;
         slot->ShowUnlocked();
         JieSuan_Panel* result = mGameFacade ? mGameFacade->jieSuanPanel() : nullptr;
-        if (result)
+        if (result) {
             result->UpdateNewCardData(CardSprites::Picture(*slot->card),
                                       CardSprites::Background(*slot->card));
+            result->UpdateNewCardName(LTLocalization::GetText(slot->card->NameKey()));
+        }
         break;
     }
     cards_.Save();

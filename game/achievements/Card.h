@@ -19,6 +19,8 @@ struct Card {
     std::string AtlasPath;
     bool UnLock = false;
 
+    // The key of the card's name in the language table: "card_name_" + ID.
+    std::string NameKey() const { return "card_name_" + std::to_string(ID); }
     // "ID: 1, Level: 1, Path: ...,Start: 1,BG_Color: 1,AtlasPath: ...,UnLock:False", for messages.
     std::string ToString() const;
 

@@ -4,8 +4,10 @@
 #include "engine/assets/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/achievements/Card.h"
 #include "game/achievements/CardSprites.h"
+#include "game/presentation/LTLocalization.h"
 
 void CardEvent::Reflect(engine::TypeBuilder<CardEvent>& type) {
     type.Base<engine::Behaviour>().Field("Bg", &CardEvent::Bg);
@@ -36,6 +38,7 @@ void CardEvent::TakeChildren() {
     unLockImg_ = imageOf(child(1));
     starts_ = child(2);
     Bg = imageOf(child(3));
+    if (engine::Transform* name = child(4)) nameText_ = name->gameObject()->GetComponent<engine::Text>();
     if (!lockImg_ || !unLockImg_ || !starts_ || !Bg) {
         engine::Debug::LogError(
             engine::Str("CardEvent: the card slot \"", gameObject()->name(),
@@ -48,6 +51,7 @@ void CardEvent::Fill(const std::shared_ptr<Card>& record) {
     card = record;
     if (!card) return;
     if (unLockImg_) unLockImg_->sprite = CardSprites::Picture(*card);
+    if (nameText_) nameText_->text = LTLocalization::GetText(card->NameKey());
     if (engine::Transform* stars = starts_.get()) {
         for (int i = 0; i < stars->childCount(); ++i)
             stars->GetChild(i)->gameObject()->SetActive(i < card->Start);

@@ -1,7 +1,9 @@
 // CardEvent: the component the album puts on each filled card slot of a page. A slot has four
 // children: 0 the locked cover, 1 the card picture, 2 the star holder (one child per star), 3 the
-// background frame, drawn last over the picture. The component takes them when it is added and
-// keeps the card record it shows, so unlocking a card flips exactly its slot.
+// background frame, drawn last over the picture; a fifth child, when there is one, is the text that
+// shows the card's name in the player's language (also while the card is locked, so the name says
+// what earns it). The component takes them when it is added and keeps the card record it shows, so
+// unlocking a card flips exactly its slot.
 #pragma once
 
 #include <memory>
@@ -10,6 +12,7 @@
 
 namespace engine {
 class Image;
+class Text;
 template <typename T>
 class TypeBuilder;
 }  // namespace engine
@@ -27,6 +30,7 @@ public:
     engine::Image* Lock_Img() const { return lockImg_.get(); }
     engine::Image* UnLock_Img() const { return unLockImg_.get(); }
     engine::Transform* StartArrys_Go() const { return starts_.get(); }
+    engine::Text* Name_Text() const { return nameText_.get(); }
 
     // Shows the card: its picture, its first Start stars, picture or cover by UnLock, its background.
     void Fill(const std::shared_ptr<Card>& record);
@@ -44,5 +48,6 @@ private:
     engine::Ref<engine::Image> lockImg_;
     engine::Ref<engine::Image> unLockImg_;
     engine::Ref<engine::Transform> starts_;
+    engine::Ref<engine::Text> nameText_;
     bool tookChildren_ = false;
 };

@@ -4,9 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
-#include "engine/assets/SpriteAtlas.h"
 #include "game/achievements/Card.h"
-#include "game/core/ChineseLanguage.h"
 #include "game/core/TagTool.h"
 
 namespace {
@@ -19,14 +17,7 @@ std::shared_ptr<engine::Sprite> AtlasSprite(std::string_view atlasPath, const st
 namespace CardSprites {
 
 std::shared_ptr<engine::Sprite> Picture(const Card& card) {
-    const std::string atlasPath = std::string(TagTool::Res_Atlas) + card.AtlasPath;
-    // A picture whose name is written on it may have a Chinese variant, Path + "_zh".
-    if (IsChineseSystemLanguage()) {
-        auto atlas =
-            std::dynamic_pointer_cast<engine::SpriteAtlas>(engine::Resources::Load("atlas", atlasPath));
-        if (auto chinese = atlas ? atlas->GetSprite(card.Path + "_zh") : nullptr) return chinese;
-    }
-    return AtlasSprite(atlasPath, card.Path);
+    return AtlasSprite(std::string(TagTool::Res_Atlas) + card.AtlasPath, card.Path);
 }
 
 std::shared_ptr<engine::Sprite> Background(const Card& card) {

@@ -1,8 +1,7 @@
 // CardSprites: where a card's two pictures come from, for the album's slots and the result
 // screen's new-card pop-up alike: the picture is the sprite Path of the atlas "Atlas/" + AtlasPath,
 // the background the sprite named by BG_Color (in decimal) of "Atlas/AchieveAtlas". A missing
-// atlas or sprite is logged by the loader and gives null, which leaves the image blank. A picture
-// with its name drawn on it may have a Chinese variant Path + "_zh", used on a Chinese device.
+// atlas or sprite is logged by the loader and gives null, which leaves the image blank.
 #pragma once
 
 #include <memory>

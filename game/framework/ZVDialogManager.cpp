@@ -27,6 +27,8 @@ ZVDialogManager& ZVDialogManager::SP() {
         // The plugin's messages find the methods through the registry.
         if (engine::TypeRegistry::Find<ZVDialogManager>() == nullptr) RegisterFrameworkTypes();
         engine::GameObject* holder = engine::GameObject::Create("ZVDialogManager");
+        // The plugin's presses find it by name in whatever scene is loaded later.
+        engine::Scene::DontDestroyOnLoad(holder);
         _instance = holder->AddComponent<ZVDialogManager>();
         _instance->_init();
     }

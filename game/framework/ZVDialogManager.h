@@ -1,8 +1,8 @@
 // Zelvo::ZVDialogManager: shows the platform's own modal dialogs through the native dialog plugin
 // (class kPluginClass behind engine::NativeBridge) and routes the presses back to each dialog's
-// handler. It is a component on the scene object "ZVDialogManager", made on first use of SP(): the
-// plugin reports a press by sending the message "OnSubmit" or "OnCancel" with the dialog id as
-// decimal text to that object, on the main thread.
+// handler. It is a component on the scene object "ZVDialogManager", made on first use of SP() and
+// kept across scene loads: the plugin reports a press by sending the message "OnSubmit" or
+// "OnCancel" with the dialog id as decimal text to that object, on the main thread.
 //
 // A dialog is open from its show call until a press or a dismissal takes it out of the map; it is
 // taken out before its handler runs, so a handler may show or dismiss dialogs itself. Ids that are

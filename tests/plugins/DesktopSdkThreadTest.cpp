@@ -184,8 +184,12 @@ TEST(DesktopAdsThread, AdsThatDoNotFillAreRetriedAndTheFirstFailureHeals) {
             return unit && unit->IsFailed();
         })) << plugins::AdFillName(c.fill);
         // The unit loads again 45 s later, on the scheduler the facade drives.
+        // Ready means loaded in the plugin; the game hears of it a moment later, on the main thread.
         const bool ready = StepUntil(
-            w.world, [] { return EXADSManager::AdsIsReady(EXADSManager::RewardedvideoAdsID); },
+            w.world,
+            [unit] {
+                return EXADSManager::AdsIsReady(EXADSManager::RewardedvideoAdsID) && !unit->IsFailed();
+            },
             unit->ReLoadTime() + 2);
         EXPECT_EQ(ready, c.readyAfterRetry) << plugins::AdFillName(c.fill);
         EXPECT_EQ(unit->IsFailed(), !c.readyAfterRetry) << plugins::AdFillName(c.fill);

@@ -4,8 +4,8 @@
 card_shared_sprites() goes into AchieveAtlas (written by make_atlases.py with the album's title):
 the three background frames named by the card table's BG_Color ("1" bronze, "2" silver, "3" gold;
 drawn over the picture, so their middle is clear), the locked cover, the empty slot, the star, the
-album page and the pop-up ribbon. This script writes CardAtlas1: the card pictures, each with its
-name on a banner, in English and with a "_zh" variant for Chinese. Run
+album page and the pop-up ribbon. This script writes CardAtlas1: the card pictures (their names are
+texts of the language table, "card_name_" + ID). Run
 `python3 tools/art/make_card_atlases.py` from the repository root; the JSON files are what ships.
 """
 from make_atlases import CREAM, CREAM2, CORAL, GOLD, GREEN, INK, PEACH, WHITE, cap, grad, layer, ribbon, \
@@ -37,13 +37,13 @@ def star(size=44, colours=GOLD):
                        layer([s * 0.3, s * 0.3, s * 0.4, s * 0.4], colours[0], "circle")]}
 
 
-def picture(sky, scene, name, name_size=24):
-    """A card picture: a scene in the upper part and the card's name on a banner near the bottom."""
+def picture(sky, scene):
+    """A card picture: the scene, a little lower than the middle, over a floor; the name is a text."""
     w, h = CARD
     return {"size": [w, h], "shape": "roundedRect", "cornerRadius": 22, "fill": grad(*sky),
             "outline": {"width": 0},
-            "layers": scene + [layer([16, h - 78, w - 32, 46], grad(CREAM, CREAM2), "capsule", outline=O,
-                                     caption=cap(name, INK, name_size, padding=10))]}
+            "layers": [layer([0, h - 64, w, 64], "#ffffff30", "rect")] +
+                      [dict(l, rect=[l["rect"][0], l["rect"][1] + 36, l["rect"][2], l["rect"][3]]) for l in scene]}
 
 
 def card_shared_sprites():
@@ -84,11 +84,6 @@ def card_atlas():
             layer([124, 104, 18, 18], grad(*GOLD), "circle", outline={"width": 3, "color": INK}),
             layer([138, 96, 34, 10], "#e2a52c", "capsule", rotation=-20, outline={"width": 2, "color": INK}),
             layer([20, 22, 30, 30], "#fff6b0", "circle"), layer([150, 30, 20, 20], "#fff6b088", "circle")]
-    names = {"card_1_1": ("Clean Escape", "一气呵成"), "card_1_2": ("Under the Rug", "地毯下的秘密"),
-             "card_2_1": ("Live Wire", "一次通电"), "card_3_1": ("Steady Hands", "一次不错"),
-             "card_3_2": ("Reader", "细心读信"), "card_3_3": ("Locksmith", "开锁高手"),
-             "card_4_1": ("Jackpot", "三星连珠"), "card_5_1": ("Sharp Eye", "慧眼识图"),
-             "card_6_1": ("Right on Time", "准时到站")}
     scenes = {}
     scenes["card_1_1"] = (warm, door)
     # Day 1, "Under the rug": something glints under the lifted rug.
@@ -156,9 +151,7 @@ def card_atlas():
         layer([150, 70, 24, 14], CORAL[1], "rect"), layer([146, 26, 32, 18], "#ffe27a", "roundedRect", cornerRadius=4,
                                                           outline={"width": 3, "color": INK})])
     for key, (sky, scene) in scenes.items():
-        en, zh = names[key]
-        s[key] = picture(sky, scene, en, 24)
-        s[f"{key}_zh"] = picture(sky, scene, zh, 26)
+        s[key] = picture(sky, scene)
     return {"pixelsPerUnit": 100, "sprites": s}
 
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/achievements/Achievement_Panel.h"
 #include "game/core/GameFacade.h"
 #include "game/hints/TipMgr.h"
@@ -17,7 +18,8 @@ void JieSuan_Panel::Reflect(engine::TypeBuilder<JieSuan_Panel>& type) {
         .Field("ZhuYe_Bt", &JieSuan_Panel::ZhuYe_Bt)
         .Field("ResetLevel_Bt", &JieSuan_Panel::ResetLevel_Bt)
         .Field("New_Card", &JieSuan_Panel::New_Card)
-        .Field("New_Card1", &JieSuan_Panel::New_Card1);
+        .Field("New_Card1", &JieSuan_Panel::New_Card1)
+        .Field("New_CardName", &JieSuan_Panel::New_CardName);
 }
 
 void JieSuan_Panel::Start() {
@@ -72,4 +74,8 @@ void JieSuan_Panel::UpdateNewCardData(std::shared_ptr<engine::Sprite> s, std::sh
     };
     if (engine::Image* picture = imageOfChild(0)) picture->sprite = std::move(s);
     if (engine::Image* background = imageOfChild(1)) background->sprite = std::move(s2);
+}
+
+void JieSuan_Panel::UpdateNewCardName(const std::string& name) {
+    if (New_CardName) New_CardName->text = name;
 }

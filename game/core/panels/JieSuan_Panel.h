@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class Image;
 class Sprite;
+class Text;
 }  // namespace engine
 
 class JieSuan_Panel : public CanvasGroupPanel {
@@ -23,11 +24,14 @@ public:
     engine::Ref<engine::Button> ResetLevel_Bt;
     engine::Ref<engine::Transform> New_Card;
     engine::Ref<engine::Transform> New_Card1;
+    // The new card's name under it in the pop-up (optional).
+    engine::Ref<engine::Text> New_CardName;
 
     void OnEnter() override;
     void OnExit() override;
     // A card was unlocked: its picture and background show in the pop-up on the next entry.
     void UpdateNewCardData(std::shared_ptr<engine::Sprite> s, std::shared_ptr<engine::Sprite> s2);
+    void UpdateNewCardName(const std::string& name);
 
     bool hasNewCard() const { return mHasNewCard; }
 

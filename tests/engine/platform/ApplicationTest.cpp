@@ -26,6 +26,11 @@ TEST(OpenUrl, OnlyWebAndStoreLinksAreOpened) {
         {"https://example.com/game?id=3&ref=home", true},
         {"HTTPS://EXAMPLE.COM", true},
         {"market://details?id=com.example.game", true},
+        {"market://details?id=com.example_game.v2&referrer=menu", true},
+        {"market://details?id=com.example;reboot", false},
+        {"market://details?id=com/../../x", false},
+        {"market://details?id=", false},
+        {"market://details?id=com.example%20game", false},
         {"http://x; rm -rf /", true},  // odd but harmless: it is one argument, never a command
         {"https://x/$(reboot)`id`", true},
         {"file:///etc/passwd", false},

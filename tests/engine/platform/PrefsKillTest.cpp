@@ -45,6 +45,7 @@ TEST(PrefsDurability, AKilledWriterNeverLeavesATornFile) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
 
     int lastCounter = 0;
+    bool sawValue = false;
     int rounds = 0;
     for (; rounds < 20 && (rounds < 5 || std::chrono::steady_clock::now() < deadline); ++rounds) {
         pid_t child = ::fork();
@@ -78,8 +79,11 @@ TEST(PrefsDurability, AKilledWriterNeverLeavesATornFile) {
             std::string value = root["value"].get<std::string>();
             EXPECT_TRUE(value == ValueFor(counter) || value == ValueFor(counter - 1))
                 << "round " << rounds << ": a value of " << value.size() << " bytes";
+            sawValue = true;
         } else {
-            EXPECT_EQ(counter, 1) << "round " << rounds << ": the value is missing";
+            // Only possible while no writer has got as far as its first value: a writer killed
+            // between the two writes leaves the counter alone, and the next one goes on from it.
+            EXPECT_FALSE(sawValue) << "round " << rounds << ": the value went missing";
         }
 
         // The store itself loads it without complaint.

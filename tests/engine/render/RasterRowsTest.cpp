@@ -1,6 +1,6 @@
 // The vector row loops must write exactly what the plain ones write, for every kind of texel
 // (clear, opaque, half see-through) over every kind of pixel, at row lengths that do and do not
-// fill whole groups of four.
+// fill whole groups of four, untinted and tinted (an alpha so faint some texels vanish).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -62,6 +62,14 @@ TEST(RasterRows, VectorLoopsMatchThePlainOnes) {
             plain.bilinear(a.data(), taps.data(), texels.data(), texels.data() + 1, fy, count);
             vector->bilinear(b.data(), taps.data(), texels.data(), texels.data() + 1, fy, count);
             EXPECT_TRUE(Same(a, b)) << "bilinear, row weight " << fy;
+            for (RasterTint tint : {RasterTint{1, 1, 1, 1}, RasterTint{0.9f, 0.55f, 0.3f, 0.7f},
+                                    RasterTint{0.2f, 1, 0.8f, 0.003f}}) {
+                a = below;
+                b = below;
+                plain.tinted(a.data(), taps.data(), texels.data(), texels.data() + 1, fy, count, tint);
+                vector->tinted(b.data(), taps.data(), texels.data(), texels.data() + 1, fy, count, tint);
+                EXPECT_TRUE(Same(a, b)) << "tinted, row weight " << fy << ", alpha " << tint.a;
+            }
         }
     }
 }

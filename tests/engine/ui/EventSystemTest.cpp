@@ -95,6 +95,28 @@ TEST_F(EventSystemTest, ATargetScaledToNothingIsNotHit) {
     EXPECT_THAT(journal, ElementsAre("Front.down", "Front.up", "Front.click1"));
 }
 
+TEST_F(EventSystemTest, ATargetFlatInDepthIsHitOnlyOverItsRectangle) {
+    // A pop-up scales in to (1, 1, 0): flat in depth, it still covers just its own rectangle, not
+    // every point of the screen.
+    front->transform()->set_localScale({1, 1, 0});
+    const std::pair<Vec2, const char*> taps[] = {{centre, "Front"},
+                                                 {Vec2{375 + 80, 667 - 80}, "Front"},
+                                                 {Vec2{375 + 120, 667}, "Canvas"},
+                                                 {Vec2{40, 1300}, "Canvas"}};
+    for (const auto& [at, hit] : taps) {
+        journal.clear();
+        world.StepSeconds(0.5);
+        world.Tap(at);
+        if (std::string(hit) == "Front") {
+            EXPECT_THAT(journal, ElementsAre("Front.down", "Front.up", "Front.click1"))
+                << at.x << ", " << at.y;
+        } else {
+            EXPECT_THAT(journal, ::testing::Not(::testing::Contains(::testing::StartsWith("Front."))))
+                << at.x << ", " << at.y;
+        }
+    }
+}
+
 TEST_F(EventSystemTest, GroupThatDoesNotBlockRaycastsLetsThePointerThrough) {
     auto* group = front->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;

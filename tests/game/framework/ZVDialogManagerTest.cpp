@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/Core.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformServices.h"
@@ -220,3 +221,18 @@ TEST(DialogManager, RateLabelsFollowTheDeviceLanguage) {
 
 }  // namespace
 }  // namespace Zelvo
+
+namespace {
+
+TEST(DialogManager, ItsObjectStaysWhenAnotherSceneIsLoaded) {
+    engine::testing::World world;
+    Zelvo::ZVDialogManager& manager = Zelvo::ZVDialogManager::SP();
+    engine::GameObject::Create("Level");
+    ASSERT_TRUE(engine::LoadSceneAsync("Scenes/DropTarget"));
+    world.Step();
+    EXPECT_EQ(engine::GameObject::Find("Level"), nullptr) << "the old scene is gone";
+    EXPECT_EQ(engine::GameObject::Find("ZVDialogManager"), manager.gameObject());
+    EXPECT_EQ(&Zelvo::ZVDialogManager::SP(), &manager);
+}
+
+}  // namespace

@@ -164,6 +164,9 @@ std::set<std::string> KeysInUse() {
     for (const auto& tip : nlohmann::json::parse(text))
         keys.insert("t" + std::to_string(tip["Id"].get<int>()));
     for (const auto& tip : nlohmann::json::parse(answer)) keys.insert(std::to_string(tip["Id"].get<int>()));
+    std::ifstream cards(content / "Jsons/Card.json");
+    for (const auto& card : nlohmann::json::parse(cards))
+        keys.insert("card_name_" + std::to_string(card["ID"].get<int>()));
     return keys;
 }
 
