@@ -3,6 +3,7 @@
 
 #include "game/framework/ZVDialogManager.h"
 #include "game/framework/ZVEventManager.h"
+#include "game/presentation/LTLocalization.h"
 #include "game/sdk/EXADSManager.h"
 #include "game/sdk/EXHelpUtils.h"
 
@@ -22,10 +23,16 @@ AdsUtils::Texts AdsUtils::TextsFor(const std::string& languageCode) {
 
 void AdsUtils::Init() {
     if (m_IsInit) return;
+    // The dialog's words come from the language table like every run-time text; a table without
+    // them (no language files in this content) falls back to the built-in wording.
     const Texts texts = TextsFor(EXHelpUtils::SystemLanguage());
-    m_NoPermission = texts.noPermission;
-    m_NoReady = texts.noReady;
-    m_CloseBtn = texts.closeBtn;
+    auto fromTable = [](const char* key, const std::string& builtIn) {
+        std::string text = LTLocalization::GetText(key);
+        return text.starts_with("[NoDefine]") ? builtIn : text;
+    };
+    m_NoPermission = fromTable("ad_no_permission", texts.noPermission);
+    m_NoReady = fromTable("ad_no_ready", texts.noReady);
+    m_CloseBtn = fromTable("ad_close", texts.closeBtn);
     m_IsInit = true;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 #include "engine/assets/Resources.h"
@@ -14,6 +15,7 @@
 #include "game/presentation/LTCSVLoader.h"
 #include "game/presentation/LTLocalization.h"
 #include "game/presentation/LTLocalizationData.h"
+#include "game/sdk/AdsUtils.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
@@ -142,7 +144,9 @@ TEST(LanguageFiles, SayExactlyWhatTheReadableTableSays) {
     }
 }
 
-// Every key the shipped content looks up: the scene texts' keys, and the hint tables' keys.
+// Every key the shipped content and code look up: the scene texts' keys, the hint tables' keys and
+// the keys the game's sources name as they stand (GetText("...")); keys the code builds from a
+// table's names are walked by the tests of that table.
 std::set<std::string> KeysInUse() {
     std::set<std::string> keys;
     const auto content = World::ShippedContent();
@@ -164,6 +168,14 @@ std::set<std::string> KeysInUse() {
     for (const auto& tip : nlohmann::json::parse(text))
         keys.insert("t" + std::to_string(tip["Id"].get<int>()));
     for (const auto& tip : nlohmann::json::parse(answer)) keys.insert(std::to_string(tip["Id"].get<int>()));
+    const std::regex literal(R"re(GetText\("([^"]+)"\))re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSource / "game")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it)
+            keys.insert((*it)[1]);
+    }
     std::ifstream cards(content / "Jsons/Card.json");
     for (const auto& card : nlohmann::json::parse(cards))
         keys.insert("card_name_" + std::to_string(card["ID"].get<int>()));
@@ -182,6 +194,16 @@ TEST(LanguageFiles, HoldEveryKeyTheGameLooksUpInEveryLanguage) {
         World world;
         engine::Resources::SetContentRoot(World::ShippedContent());
         world.engine().platform().SetLanguage(language);
+        // The rewarded videos' failure dialog keeps its wording, word for word, in every language.
+        const char* sdkCode = language == SystemLanguage::ChineseSimplified    ? "zh-cn"
+                              : language == SystemLanguage::ChineseTraditional ? "zh-hk"
+                              : language == SystemLanguage::Japanese           ? "jp"
+                              : language == SystemLanguage::Korean             ? "ko"
+                                                                               : "en";
+        const AdsUtils::Texts dialog = AdsUtils::TextsFor(sdkCode);
+        EXPECT_EQ(LTLocalization::GetText("ad_no_permission"), dialog.noPermission) << code;
+        EXPECT_EQ(LTLocalization::GetText("ad_no_ready"), dialog.noReady) << code;
+        EXPECT_EQ(LTLocalization::GetText("ad_close"), dialog.closeBtn) << code;
         for (const std::string& key : keys) {
             const std::string text = LTLocalization::GetText(key);
             EXPECT_FALSE(text.starts_with("[NoDefine]")) << code << " has no text for \"" << key << "\"";
