@@ -556,6 +556,24 @@ int RunPlaythrough(const Options& options) {
         fs::remove_all(dataDir);
     }
     fs::create_directories(dataDir);
+    // A fresh folder may start from saved progress the script brings along, so a session can
+    // begin on a later day without replaying the earlier ones.
+    if (const JsonValue* saved = script.Find("saved"); saved && ownDataDir) {
+        if (!saved->isObject()) {
+            std::fprintf(stderr, "%s: /saved: expected an object of file names and their contents\n",
+                         options.playScript.c_str());
+            return 1;
+        }
+        for (const auto& [file, content] : saved->asObject()) {
+            const fs::path relative = fs::path(file).relative_path().lexically_normal();
+            if (relative.empty() || *relative.begin() == "..") {
+                std::fprintf(stderr, "%s: /saved: \"%s\" must stay inside the data folder\n",
+                             options.playScript.c_str(), file.c_str());
+                return 1;
+            }
+            std::ofstream(fs::path(dataDir) / relative, std::ios::binary) << content.Dump();
+        }
+    }
     int exitCode = PlaySteps(sessionOptions, dataDir, name, *steps);
     std::error_code ignored;
     if (ownDataDir) fs::remove_all(dataDir, ignored);

@@ -27,8 +27,9 @@
 //       { "screenshot": "after-open" },
 //       { "restart": true } ] }
 //
-// A script starts from the data folder it is given (--data-dir), or a fresh empty one. --scene,
-// --lang, --ads and --channel on the command line win over the script's own.
+// A script starts from the data folder it is given (--data-dir), or a fresh empty one; in a fresh
+// one, "saved": {"/Level.json": [...]} writes each file of saved progress before the start.
+// --scene, --lang, --ads and --channel on the command line win over the script's own.
 #pragma once
 
 #include "app/CommandLine.h"

@@ -36,7 +36,8 @@ using ::testing::ElementsAre;
 // Steps frames until `done` holds, giving the plugin's thread real time to answer between them.
 template <typename Done>
 bool StepUntil(engine::testing::World& world, Done done, double maxGameSeconds = 10) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // A generous wall-clock bound: on a loaded machine a sanitizer build steps slowly.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     const double until = engine::Time::timeAsDouble() + maxGameSeconds;
     while (!done()) {
         if (engine::Time::timeAsDouble() > until || std::chrono::steady_clock::now() > deadline) return false;

@@ -4,6 +4,8 @@
 // "ResetDataAndPopAll" clears the panels before the level select comes back after the last day.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -65,14 +67,16 @@ TEST_F(MainSceneBlocks, TheMenusVolumeReachesTheBackgroundMusic) {
 
 TEST_F(MainSceneBlocks, NextAfterTheLastDayLeavesOnlyTheLevelSelect) {
     ASSERT_NE(facade, nullptr);
-    auto level = facade->levelSystem()->FindLevelbyName("Day6");
+    // The last day is the one of the last day button, however many days ship.
+    const int last = static_cast<int>(facade->levelSystem()->LevelGOList().size());
+    auto level = facade->levelSystem()->FindLevelbyName("Day" + std::to_string(last));
     ASSERT_NE(level, nullptr);
     level->UnLock = true;
     facade->LoadLevel(level);
     world.Step();
-    facade->ShowJieSuan_PanelInfo("win-day6_win-null");
+    facade->ShowJieSuan_PanelInfo("win-day" + std::to_string(last) + "_win-null");
     world.Step();
-    ASSERT_EQ(facade->GetCurrLevel()->Id, 6);
+    ASSERT_EQ(facade->GetCurrLevel()->Id, last);
     facade->LoadNextLevel();
     world.Step();
     EXPECT_EQ(Stack(), std::vector<std::string>{"Level_Panel"});

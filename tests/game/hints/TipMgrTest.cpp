@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
+#include "engine/assets/Resources.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LTLocalization.h"
@@ -15,6 +18,14 @@ using hints_test::HintsWorld;
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
 
+// How many records a shipped hint table holds: the tables grow with every new day.
+size_t ShippedRecords(const char* table) {
+    auto text = engine::Resources::LoadText(std::string("Jsons/") + table);
+    engine::JsonValue records;
+    if (!text || !engine::JsonValue::Parse(text->text(), &records, nullptr) || !records.isArray()) return 0;
+    return records.asArray().size();
+}
+
 TEST(TipMgr, FirstRunSeedsBothFilesAndAnUnlockRewritesTheWholeTable) {
     HintsWorld w;
     ASSERT_NE(w.tips, nullptr);
@@ -23,10 +34,12 @@ TEST(TipMgr, FirstRunSeedsBothFilesAndAnUnlockRewritesTheWholeTable) {
         EXPECT_EQ(w.Saved((std::string(name) + ".json").c_str()), kBom + shipped->text()) << name;
     }
     w.tips->UpdateTextTipInfo(3);
-    EXPECT_EQ(w.Saved("TextTip.json"),
-              std::string(kBom) + R"([{"Id":1,"Level":1,"UnLock":false},{"Id":2,"Level":2,"UnLock":false},)"
-                                  R"({"Id":3,"Level":3,"UnLock":true},{"Id":4,"Level":4,"UnLock":false},)"
-                                  R"({"Id":5,"Level":5,"UnLock":false},{"Id":6,"Level":6,"UnLock":false}])");
+    // One text hint a day, the third one unlocked now, the whole table written back.
+    std::string texts = kBom;
+    for (size_t id = 1; id <= ShippedRecords("TextTip"); ++id)
+        texts += std::string(id == 1 ? "[" : ",") + R"({"Id":)" + std::to_string(id) + R"(,"Level":)" +
+                 std::to_string(id) + R"(,"UnLock":)" + (id == 3 ? "true" : "false") + "}";
+    EXPECT_EQ(w.Saved("TextTip.json"), texts + "]");
     w.tips->UpdateAnwserTipInfo(1);
     const std::string answers = w.Saved("AnswerTip.json");
     EXPECT_NE(
@@ -46,10 +59,11 @@ TEST(TipMgr, ASecondStartReadsTheSavedUnlocks) {
                R"([{"Id":9,"Level":1,"TipImg":"d1_answer_1","AtlasPath":"HintAtlas","UnLock":true}])");
     });
     // The saved records win over the shipped ones; the shipped hints a save lacks are added, locked.
-    ASSERT_EQ(w.tips->TextTips().size(), 6u);
+    ASSERT_EQ(w.tips->TextTips().size(), ShippedRecords("TextTip"));
     EXPECT_TRUE(w.tips->TextTips()[0]->UnLock);
     EXPECT_FALSE(w.tips->TextTips()[1]->UnLock);
-    ASSERT_EQ(w.tips->AnwserTips().size(), 13u);  // the saved Id 9 in place of the shipped one
+    ASSERT_EQ(w.tips->AnwserTips().size(),
+              ShippedRecords("AnswerTip"));  // the saved Id 9 in place of the shipped one
     ASSERT_NE(w.tips->FindTipById(9), nullptr);
     EXPECT_TRUE(w.tips->FindTipById(9)->UnLock);
     ASSERT_NE(w.tips->FindTipById(1), nullptr);
@@ -61,16 +75,17 @@ TEST(TipMgr, ABrokenAnswerFileLeavesTheTextHintsAndIsKeptAside) {
         h.Save("TextTip.json", R"([{"Id":1,"Level":1,"UnLock":true},{"Id":2,"Level":2,"UnLock":false}])");
         h.Save("AnswerTip.json", "[{\"Id\":1,");
     });
-    ASSERT_EQ(w.tips->TextTips().size(), 6u);
+    ASSERT_EQ(w.tips->TextTips().size(), ShippedRecords("TextTip"));
     EXPECT_TRUE(w.tips->TextTips()[0]->UnLock);
-    EXPECT_EQ(w.tips->AnwserTips().size(), 13u) << "the answers start again from the shipped table";
+    EXPECT_EQ(w.tips->AnwserTips().size(), ShippedRecords("AnswerTip"))
+        << "the answers start again from the shipped table";
     EXPECT_TRUE(std::filesystem::exists(w.world.dataDir() / "AnswerTip.json.corrupt"));
     EXPECT_EQ(w.Saved("AnswerTip.json.corrupt"), "[{\"Id\":1,");
 }
 
 TEST(TipMgr, PagesCarryTheirPictureAndCaption) {
     HintsWorld w;
-    ASSERT_EQ(w.tips->AnwserTipEventList().size(), 13u);
+    ASSERT_EQ(w.tips->AnwserTipEventList().size(), ShippedRecords("AnswerTip"));
     engine::GameObject* page = w.Page(5);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetComponent<engine::Image>()->sprite->name(), "d3_answer_1");
