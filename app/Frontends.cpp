@@ -2,6 +2,8 @@
 #include "app/Frontends.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
@@ -10,6 +12,33 @@
 #include "engine/render/Window.h"
 
 namespace app {
+namespace {
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+std::string NoDisplayMessage(const Options& options) {
+    const bool wantsWindow = options.window || (!options.headless && options.playScript.empty());
+    // SDL_VIDEODRIVER picks a driver that needs no display server (kmsdrm, offscreen): let SDL try.
+    if (!wantsWindow || Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER")) return {};
+    const std::string why = "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (options.window) {
+        return "latchkey: --window needs a display, and " + why +
+               ".\n"
+               "  Run it headless instead:      latchkey --headless --frames 600\n"
+               "  or under a virtual display:   xvfb-run -a latchkey --window\n";
+    }
+    return "latchkey: " + why +
+           ", so there is no window to play in.\n"
+           "  Run it headless:   latchkey --headless --frames 600   (--frames N stops after N frames)\n"
+           "  Play a script:     latchkey --play tests/playthroughs/new-player-en.json --screenshot-dir "
+           "shots\n"
+           "  (scripts/play does the second and says where the screenshots are)\n";
+}
 
 int RunHeadless(engine::Engine& engine, const Options& options) {
     constexpr double kDelta = 1.0 / 60.0;
@@ -17,19 +46,21 @@ int RunHeadless(engine::Engine& engine, const Options& options) {
         engine.Tick(kDelta);
         if (engine.quitRequested()) break;
     }
-    return 0;
+    return engine.exitCode();
 }
 
 int RunWindowed(engine::Engine& engine, const Options& options) {
     std::string error;
-    // The window opens at half the game's screen so it fits a desktop monitor (a size given on the
-    // command line is taken as it is); the screen is letterboxed into whatever size it has.
-    int width = options.screenSize ? options.screenSize->width : engine::Screen::width() / 2;
-    int height = options.screenSize ? options.screenSize->height : engine::Screen::height() / 2;
+    // The window has the game's screen size (or the one given on the command line); one larger
+    // than the display is shrunk to fit it, and the screen is letterboxed into whatever size the
+    // window has.
+    int width = options.screenSize ? options.screenSize->width : engine::Screen::width();
+    int height = options.screenSize ? options.screenSize->height : engine::Screen::height();
     auto window = engine::Window::Open("Latchkey", width, height, &error);
     if (!window) {
-        engine::Debug::LogWarning(engine::Str("no window (", error, "); running headless"));
-        return RunHeadless(engine, options);
+        std::fprintf(stderr, "latchkey: cannot open a window (%s); run with --headless to play without one\n",
+                     error.c_str());
+        return 1;
     }
     engine::SceneRenderer sceneRenderer;
     auto hook = engine.AddPhaseHook(engine::FramePhase::Render, "window",
@@ -54,7 +85,7 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
         window->WaitForEvents(now + kFrame - window->Now());
     }
     engine.RemovePhaseHook(hook);
-    return 0;
+    return engine.exitCode();
 }
 
 }  // namespace app

@@ -87,10 +87,10 @@ public:
         if (!BootGame(*engine_, options)) throw StepFailure("the game did not boot (see the log above)");
         if (options_.window && !window_) {
             std::string error;
-            int w = options_.screenSize ? options_.screenSize->width : engine::Screen::width() / 2;
-            int h = options_.screenSize ? options_.screenSize->height : engine::Screen::height() / 2;
+            int w = options_.screenSize ? options_.screenSize->width : engine::Screen::width();
+            int h = options_.screenSize ? options_.screenSize->height : engine::Screen::height();
             window_ = engine::Window::Open("Latchkey", w, h, &error);
-            if (!window_) engine::Debug::LogWarning(Str("no window (", error, "); playing headless"));
+            if (!window_) throw StepFailure(Str("cannot open a window (", error, ")"));
         }
         Frame();
     }
@@ -101,6 +101,10 @@ public:
             if (window_->PollEvents().quit) throw StepFailure("the window was closed");
         }
         engine_->Tick(kDelta);
+        // The game gave up (a start-up that cannot go on): no later step could see anything.
+        if (engine_->quitRequested() && engine_->exitCode() != 0)
+            throw StepFailure(
+                Str("the game stopped with exit code ", engine_->exitCode(), " (see the log above)"));
         // The game asked to end, as it does when the player quits: the run stops here.
         if (engine_->quitRequested()) quit_ = true;
         if (window_) {

@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
 
     if (!options.inspectFile.empty()) return app::RunInspect(options);
+    // Said at once: a run that waited for a window that can never open would show nothing forever.
+    if (std::string noDisplay = app::NoDisplayMessage(options); !noDisplay.empty()) {
+        std::fputs(noDisplay.c_str(), stderr);
+        return 1;
+    }
     if (!options.playScript.empty()) return app::RunPlaythrough(options);
 
     auto engine = app::MakeEngine(options);

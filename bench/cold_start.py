@@ -9,6 +9,7 @@ are reported (median and worst over the runs).
 
     bench/cold_start.py [path/to/latchkey] [--runs N]
 """
+import argparse
 import os
 import statistics
 import subprocess
@@ -17,12 +18,17 @@ import tempfile
 import time
 
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-args = [a for a in sys.argv[1:] if not a.startswith("--runs")]
-runs = 7
-for a in sys.argv[1:]:
-    if a.startswith("--runs="):
-        runs = int(a.split("=", 1)[1])
-program = args[0] if args else os.path.join(root, "build", "release", "bin", "latchkey")
+parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+parser.add_argument("program", nargs="?", default=os.path.join(root, "build", "release", "bin", "latchkey"),
+                    help="the latchkey program to measure (default: build/release/bin/latchkey)")
+parser.add_argument("--runs", type=int, default=7, metavar="N", help="how many runs (default 7)")
+options = parser.parse_args()
+if options.runs < 1:
+    parser.error("--runs takes a whole number, 1 or more")
+if not os.access(options.program, os.X_OK):
+    parser.error(f"{options.program} is not a program (build the release preset first)")
+program, runs = options.program, options.runs
 
 times, peaks = [], []
 for _ in range(runs):

@@ -3,11 +3,31 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 
 namespace engine {
 namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card ALSA prints its own lines ("ALSA lib confmisc.c:... cannot
+// find card '0'") straight to the terminal while SDL probes it; the game's one line about the
+// missing device says all the player needs. SDL loads ALSA by its soname at run time, so the
+// handler is set in that same library, loaded here first and kept; without ALSA nothing happens.
+void SilenceAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&IgnoreAlsaError);
+        return true;
+    }();
+    (void)done;
+}
 
 enum class DeviceState { Closed, Decoding, Playback };
 DeviceState gState = DeviceState::Closed;
@@ -26,6 +46,7 @@ void CloseAtExit() {
 
 // `driver` null takes SDL's choice (or SDL_AUDIODRIVER from the environment).
 bool Open(const char* driver, std::string* error) {
+    if (!driver) SilenceAlsa();
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);

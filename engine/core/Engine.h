@@ -90,9 +90,14 @@ public:
     int CancelTimers(const Object* owner, std::string_view label = {});
     bool HasTimer(const Object* owner, std::string_view label = {}) const;
 
-    // Asks the front end to stop after this frame (Application.Quit).
-    void RequestQuit() { quitRequested_ = true; }
+    // Asks the front end to stop after this frame (Application.Quit). A non-zero exit code says the
+    // run failed (a start-up that cannot go on); the first failure's code is kept.
+    void RequestQuit(int exitCode = 0) {
+        quitRequested_ = true;
+        if (exitCode_ == 0) exitCode_ = exitCode;
+    }
     bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
 
 private:
     struct PhaseHook {
@@ -123,6 +128,7 @@ private:
     std::vector<Timer> timers_;
     TimerId nextTimerId_ = 1;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::unique_ptr<PlatformServices> platform_;  // before scene_: OnDestroy hooks may still use prefs
     std::unique_ptr<Scene> scene_;                // last member: destroyed first, while the rest still exists

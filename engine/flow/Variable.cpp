@@ -96,8 +96,12 @@ std::string DescribeValue(const VariableValue& value) {
             } else if constexpr (std::is_same_v<V, std::string>) {
                 return "\"" + v + "\"";
             } else if constexpr (std::is_same_v<V, Vec3>) {
-                return "(" + FormatShortest(v.x) + ", " + FormatShortest(v.y) + ", " + FormatShortest(v.z) +
-                       ")";
+                // Appended piece by piece: GCC's -O3 sees overlapping copies in "(" + std::string
+                // that cannot happen (a false -Wrestrict in the Release build).
+                std::string text = "(";
+                text.append(FormatShortest(v.x)).append(", ").append(FormatShortest(v.y)).append(", ");
+                text.append(FormatShortest(v.z)).append(")");
+                return text;
             } else if constexpr (std::is_same_v<V, std::shared_ptr<Sprite>>) {
                 return v ? v->name() : "None";
             } else if constexpr (std::is_same_v<V, Ref<Animator>>) {

@@ -61,8 +61,8 @@ bool Application::OpenURL(std::string_view url) {
     return services->OpenUrl(url);
 }
 
-void Application::Quit() {
-    if (Engine* engine = Engine::TryCurrent()) engine->RequestQuit();
+void Application::Quit(int exitCode) {
+    if (Engine* engine = Engine::TryCurrent()) engine->RequestQuit(exitCode);
 }
 
 }  // namespace engine

@@ -36,8 +36,9 @@ public:
     // Opens an http, https or market link with the desktop's opener; anything else is refused
     // with a warning. Returns whether an opener was started.
     static bool OpenURL(std::string_view url);
-    // Asks the front end to stop after the current frame.
-    static void Quit();
+    // Asks the front end to stop after the current frame; the program exits with exitCode (non-zero
+    // for a run that cannot go on, such as a start-up that failed).
+    static void Quit(int exitCode = 0);
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Debug.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +21,26 @@ bool HasGpu() {
         if (entry.path().filename().string().starts_with("renderD")) return true;
     }
     return false;
+}
+
+// Room the window manager's title bar and frame take beyond the window's own height.
+constexpr int kFrameAllowance = 48;
+
+// Shrinks a size larger than the first display's usable area to fit it, keeping the aspect (a phone
+// screen is taller than most monitors).
+void FitToDisplay(int* width, int* height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    const int roomW = usable.w;
+    const int roomH = usable.h - kFrameAllowance;
+    if (roomW <= 0 || roomH <= 0 || (*width <= roomW && *height <= roomH)) return;
+    const double scale = std::min(static_cast<double>(roomW) / *width, static_cast<double>(roomH) / *height);
+    const int fittedW = std::max(1, static_cast<int>(*width * scale));
+    const int fittedH = std::max(1, static_cast<int>(*height * scale));
+    Debug::Log(Str("window: ", *width, "x", *height, " does not fit the display (", usable.w, "x", usable.h,
+                   " usable); it opens at ", fittedW, "x", fittedH));
+    *width = fittedW;
+    *height = fittedH;
 }
 
 }  // namespace
@@ -42,6 +64,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    FitToDisplay(&width, &height);
     // Frames are drawn on the CPU either way; without a GPU an accelerated renderer (or SDL's
     // window surface shown through one) would only be emulated in software, at several times the
     // cost of SDL's own software presenting.

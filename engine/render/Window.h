@@ -18,8 +18,8 @@ struct WindowEvents {
 
 class Window {
 public:
-    // Opens a window of the given size titled `title`; null (with the reason in `error`) when no
-    // display is usable.
+    // Opens a window of the given size titled `title`, shrunk (same aspect) when the display is
+    // smaller; null (with the reason in `error`) when no display is usable.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string* error);
     ~Window();
 

@@ -43,10 +43,12 @@ bool Take(UIPanelType type, engine::Ref<Panel>& into) {
     BasePanel* found = UIManager::Instance().FindPanel(type);
     into = dynamic_cast<Panel*>(found);
     if (into) return true;
-    if (found) {
-        engine::Debug::LogError(engine::Str("GameFacade: the panel object \"", UIPanelTypeName(type),
-                                            "\" carries a ", found->TypeName(), ", not the ",
-                                            UIPanelTypeName(type), " the game needs; start-up stops here"));
+    if (!found) {
+        GameFacade::StopStartUp(engine::Str("the panel ", UIPanelTypeName(type), " was never located"));
+    } else {
+        GameFacade::StopStartUp(engine::Str("the panel object \"", UIPanelTypeName(type), "\" carries a ",
+                                            found->TypeName(), ", not the ", UIPanelTypeName(type),
+                                            " the game needs"));
     }
     return false;
 }
@@ -69,6 +71,7 @@ void GameFacade::Reflect(engine::TypeBuilder<GameFacade>& type) {
         .Field("lastLevelId", &GameFacade::lastLevelId)
         .Method("LoadNextLevel", &GameFacade::LoadNextLevel)
         .Method("ResetCurrLevel", &GameFacade::ResetCurrLevel)
+        .Method("QuitLevelToHome", &GameFacade::QuitLevelToHome)
         .Method("RemoveLevelGo", &GameFacade::RemoveLevelGo)
         .Method("ShowJieSuan_PanelInfo", &GameFacade::ShowJieSuan_PanelInfo)
         .Method("ShowZzScence", &GameFacade::ShowZzScence)
@@ -103,6 +106,12 @@ GameFacade* GameFacade::Instance() {
     }
     _instance = found;
     return found;
+}
+
+GameFacade* GameFacade::InstanceIfAny() {
+    if (GameFacade* alive = _instance.get()) return alive;
+    engine::GameObject* canvas = engine::GameObject::Find("UICanvas");
+    return canvas && canvas->GetComponent<GameFacade>() ? Instance() : nullptr;
 }
 
 void GameFacade::Awake() {
@@ -156,22 +165,24 @@ void GameFacade::InitPrefsData() {
 
 bool GameFacade::RegisterPanels() {
     UIManager& ui = UIManager::Instance();
-    for (UIPanelType type : kRegistrationPass) {
+    auto located = [&ui](UIPanelType type) {
         ui.PushPanel(type);
-        if (ui.panelStack().empty()) {
-            // The stack has logged why the panel could not be located.
-            engine::Debug::LogError(engine::Str("GameFacade: start-up stops: the panel ",
-                                                UIPanelTypeName(type), " is missing from the scene"));
-            return false;
-        }
+        if (!ui.panelStack().empty()) return true;
+        StopStartUp(engine::Str("the panel ", UIPanelTypeName(type), " cannot be shown: ", ui.lastFault()));
+        return false;
+    };
+    for (UIPanelType type : kRegistrationPass) {
+        if (!located(type)) return false;
         ui.PopPanel();
     }
-    ui.PushPanel(UIPanelType::Home_Panel);
-    if (ui.panelStack().empty()) {
-        engine::Debug::LogError("GameFacade: start-up stops: the panel Home_Panel is missing from the scene");
-        return false;
-    }
-    return true;
+    return located(UIPanelType::Home_Panel);
+}
+
+// Nothing can be shown without the panels, so the run ends (non-zero) rather than drawing empty
+// frames; the log says which entry or object to mend.
+void GameFacade::StopStartUp(const std::string& fault) {
+    engine::Debug::LogError(engine::Str("GameFacade: start-up stops: ", fault));
+    engine::Application::Quit(1);
 }
 
 bool GameFacade::TakePanels() {

@@ -45,6 +45,9 @@ public:
     // The live facade, or the one on the active object "UICanvas" (looked up again once the cached
     // one is gone); null (logged) when there is none.
     static GameFacade* Instance();
+    // The same without the log, for pieces that also work with no game around them (a sound
+    // they can do without).
+    static GameFacade* InstanceIfAny();
 
     void InitDataPlot();
     void InitPrefsData();
@@ -58,6 +61,11 @@ public:
     std::shared_ptr<Level> GetCurrLevel() const;
     void LoadNextLevel();
     void ResetCurrLevel();
+    // The menu's way home from a day being played: the day stays unfinished (nothing is saved as
+    // won), the inventory is emptied as a level load empties it, the level object goes, and the
+    // home screen is all that is left on the stack. From the home screen itself it only closes
+    // the menu.
+    void QuitLevelToHome();
     void RemoveLevelGo();
     // "win" or "lose", a picture name and a picture kind ("ani" or "null"), joined by "-".
     void ShowJieSuan_PanelInfo(const std::string& res);
@@ -118,6 +126,8 @@ public:
 
     // True once every step of the start-up ran (a step that failed is logged and ends it early).
     bool startedUp() const { return startedUp_; }
+    // A start-up step that cannot go on: logs the fault and asks the program to exit with code 1.
+    static void StopStartUp(const std::string& fault);
 
     bool isLose = false;
     bool firstLoadLevel = true;

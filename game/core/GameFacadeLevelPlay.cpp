@@ -284,6 +284,21 @@ void GameFacade::ResetCurrLevel() {
     if (!IsTest) HideCubeAd();
 }
 
+void GameFacade::QuitLevelToHome() {
+    const bool inLevel = mLevelSystem && mLevelSystem->CurrLevel_Go;
+    UIManager& ui = UIManager::Instance();
+    if (inLevel) {
+        ShowZzScence();  // an item still in the hand goes back before its slot is emptied
+        RemoveLevelGo();
+        engine::MusicManager::Current().StopSound();
+        if (ItemInventoryTab* inventory = ItemInventoryTab::Instance()) inventory->RemoveAllItem();
+        HideZzScence();
+        if (!IsTest) HideBannerAds();
+    }
+    ui.PopAllPanel();
+    ui.PushPanel(UIPanelType::Home_Panel);
+}
+
 namespace {
 
 // The slot of the stack last selected, while that stack still exists.

@@ -22,29 +22,38 @@ UIManager& UIManager::Instance() {
 }
 
 void UIManager::ParseUIPanelTypeJson() {
+    auto fault = [this](std::string text) {
+        engine::Debug::LogError(engine::Str("UIManager: ", text));
+        tableFaults_.push_back(std::move(text));
+    };
     auto text = engine::Resources::LoadText(kPanelTable);
     if (!text) {
-        engine::Debug::LogError(engine::Str("UIManager: the panel table \"", kPanelTable,
-                                            "\" is missing, so no panel can be shown"));
+        fault(engine::Str("the panel table \"", kPanelTable, "\" is missing, so no panel can be shown"));
         return;
     }
     UIPanelTypeJson table;
     std::string error;
     if (!engine::JsonMapper::FromJson(text->text(), &table, &error)) {
-        engine::Debug::LogError(engine::Str(kPanelTable, ": ", error, " (no panel can be shown)"));
+        fault(engine::Str(kPanelTable, ": ", error, " (no panel can be shown)"));
         return;
     }
     // A bad entry costs only its own panel; the rest of the table still works.
     for (size_t i = 0; i < table.infoList.size(); ++i) {
         const UIPanelInfo& info = table.infoList[i];
         if (!info.HasKnownType()) {
-            engine::Debug::LogError(engine::Str(kPanelTable, ": /infoList/", i, "/panelTypeString: \"",
-                                                info.panelTypeString, "\" names no UIPanelType value"));
+            fault(engine::Str(kPanelTable, ": /infoList/", i, "/panelTypeString: \"", info.panelTypeString,
+                              "\" names no UIPanelType value"));
         } else if (!panelPathDict_.emplace(info.panelType, info.path).second) {
-            engine::Debug::LogError(engine::Str(kPanelTable, ": /infoList/", i, ": ", info.panelTypeString,
-                                                " is listed twice; the first entry is kept"));
+            fault(engine::Str(kPanelTable, ": /infoList/", i, ": ", info.panelTypeString,
+                              " is listed twice; the first entry is kept"));
         }
     }
+}
+
+BasePanel* UIManager::Fail(std::string fault) {
+    engine::Debug::LogError(engine::Str("UIManager: ", fault));
+    lastFault_ = std::move(fault);
+    return nullptr;
 }
 
 BasePanel* UIManager::GetPanel(UIPanelType panelType) {
@@ -53,20 +62,18 @@ BasePanel* UIManager::GetPanel(UIPanelType panelType) {
     }
     const char* name = UIPanelTypeName(panelType);
     if (!panelPathDict_.contains(panelType)) {
-        engine::Debug::LogError(engine::Str("UIManager: ", kPanelTable, " has no entry for ", name));
-        return nullptr;
+        std::string fault = engine::Str(kPanelTable, " has no entry for ", name);
+        // The entry is usually there but spelled wrong; name that entry rather than the panel.
+        for (const std::string& tableFault : tableFaults_) fault += "; " + tableFault;
+        return Fail(std::move(fault));
     }
     engine::GameObject* object = engine::GameObject::Find(name);
     if (!object) {
-        engine::Debug::LogError(engine::Str("UIManager: no active object \"", name,
-                                            "\" (a panel must be active the first time it is pushed)"));
-        return nullptr;
+        return Fail(engine::Str("no active object \"", name,
+                                "\" in the scene (a panel must be active the first time it is pushed)"));
     }
     auto* panel = object->GetComponent<BasePanel>();
-    if (!panel) {
-        engine::Debug::LogError(engine::Str("UIManager: the object \"", name, "\" has no panel component"));
-        return nullptr;
-    }
+    if (!panel) return Fail(engine::Str("the object \"", name, "\" has no panel component"));
     panelDict_[panelType] = panel;
     return panel;
 }

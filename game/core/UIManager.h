@@ -42,6 +42,10 @@ public:
     // The panel located for that type; null (logged) for a type that was never pushed.
     BasePanel* FindPanel(UIPanelType ty) const;
 
+    // Why the last panel that could not be located was not: the table entry at fault (or the
+    // table itself), or the scene object that is missing. Empty while every push succeeded.
+    const std::string& lastFault() const { return lastFault_; }
+
     // The stack, bottom first (for checks and diagnostics).
     const std::vector<engine::Ref<BasePanel>>& panelStack() const { return panelStack_; }
     const std::map<UIPanelType, std::string>& panelPathDict() const { return panelPathDict_; }
@@ -50,8 +54,13 @@ private:
     void ParseUIPanelTypeJson();
     BasePanel* GetPanel(UIPanelType panelType);
     BasePanel* Top() const;
+    BasePanel* Fail(std::string fault);
 
     std::map<UIPanelType, std::string> panelPathDict_;
     std::map<UIPanelType, engine::Ref<BasePanel>> panelDict_;
     std::vector<engine::Ref<BasePanel>> panelStack_;
+    // What went wrong reading the panel table, each naming the table and the entry, in table order;
+    // a panel without an entry is blamed on these.
+    std::vector<std::string> tableFaults_;
+    std::string lastFault_;
 };

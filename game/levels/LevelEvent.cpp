@@ -1,6 +1,9 @@
 #include "game/levels/LevelEvent.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameFacade.h"
@@ -44,7 +47,39 @@ engine::GameObject* LevelEvent::pass_Img() {
     return passImg_.get();
 }
 
+namespace {
+
+constexpr const char* kShakeTween = "LockedShake";
+
+void PlayClip(std::string_view path) {
+    GameFacade* facade = GameFacade::InstanceIfAny();
+    if (!facade) return;
+    facade->PlaySoundEffect(
+        std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load("audio", path)));
+}
+
+}  // namespace
+
 void LevelEvent::OnClickLevelBt() {
-    if (!level || !level->UnLock) return;
+    if (!level) return;
+    if (!level->UnLock) {
+        ShakeLocked();
+        return;
+    }
+    PlayClip("Audios/anniu_duang");
     if (GameFacade* facade = GameFacade::Instance()) facade->LoadLevel(level);
+}
+
+void LevelEvent::ShakeLocked() {
+    PlayClip("Audios/locked");
+    // A tap during a shake starts it again from the card's own place, so taps never walk it away.
+    engine::Tween::Stop(gameObject(), kShakeTween);
+    if (restPosition_) {
+        transform()->set_localPosition(*restPosition_);
+    } else {
+        restPosition_ = transform()->localPosition();
+    }
+    engine::Tween::MoveBy(
+        gameObject(), {16, 0, 0},
+        engine::TweenOptions().Time(0.45f).Ease(engine::EaseType::punch).Local().Name(kShakeTween));
 }

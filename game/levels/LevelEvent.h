@@ -1,10 +1,12 @@
 // LevelEvent: the component on each day button of the level select grid. The level system binds a
 // level record to it (level), greys its image while the level is locked and shows its passed badge
-// (the button's first child) once the level is won. A tap enters the bound level when it is unlocked;
-// a button with no level bound (more buttons than days) or a locked one does nothing.
+// (the button's first child) once the level is won. A tap on an unlocked day clicks and enters it;
+// one on a locked day enters nothing but answers: the card shakes and the locked sound plays. A
+// button with no level bound (more buttons than days) does nothing.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Core.h"
 
@@ -28,7 +30,7 @@ public:
     engine::Image* mImage();
     engine::GameObject* pass_Img();
 
-    // Enters the bound level if it is unlocked.
+    // Enters the bound level if it is unlocked; shakes the card if it is locked.
     void OnClickLevelBt();
 
     static void Reflect(engine::TypeBuilder<LevelEvent>& type);
@@ -38,6 +40,9 @@ protected:
     void Start() override;
 
 private:
+    void ShakeLocked();
+
     engine::Ref<engine::Image> image_;
+    std::optional<engine::Vec3> restPosition_;  // where the card stands when it is not shaking
     engine::Ref<engine::GameObject> passImg_;
 };

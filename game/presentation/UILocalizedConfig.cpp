@@ -91,6 +91,9 @@ void UILocalizedConfig::ApplyLanguage(engine::SystemLanguage language) {
         {&C::JieSuan_Replay, main, "js_replay_zh", "js_replay_ft", "js_replay_jp", "js_replay_ko",
          "js_replay_en"},
         {&C::JieSuan_Home, main, "js_home_zh", "js_home_ft", "js_home_jp", "js_home_ko", "js_home_en"},
+        // The ways home: the menu's home button and the level select's back arrow.
+        {&C::CaiDan_Home, main, "cd_home_zh", "cd_home_ft", "cd_home_jp", "cd_home_ko", "cd_home_en"},
+        {&C::Level_Back, main, "gk_back_zh", "gk_back_ft", "gk_back_jp", "gk_back_ko", "gk_back_en"},
     };
     std::vector<std::pair<engine::Image*, const Entry*>> images;
     for (const Entry& entry : entries) images.emplace_back((this->*entry.image).get(), &entry);
@@ -192,7 +195,9 @@ void UILocalizedConfig::Reflect(engine::TypeBuilder<UILocalizedConfig>& t) {
         .Field("CaiDan_HowToPlay", &UILocalizedConfig::CaiDan_HowToPlay)
         .Field("Level_Title", &UILocalizedConfig::Level_Title)
         .Field("JieSuan_Replay", &UILocalizedConfig::JieSuan_Replay)
-        .Field("JieSuan_Home", &UILocalizedConfig::JieSuan_Home);
+        .Field("JieSuan_Home", &UILocalizedConfig::JieSuan_Home)
+        .Field("CaiDan_Home", &UILocalizedConfig::CaiDan_Home)
+        .Field("Level_Back", &UILocalizedConfig::Level_Back);
 }
 
 }  // namespace game

@@ -51,6 +51,9 @@ public:
     engine::Ref<engine::Image> Level_Title;
     engine::Ref<engine::Image> JieSuan_Replay;
     engine::Ref<engine::Image> JieSuan_Home;
+    // The ways home: the menu's home button and the level select's back arrow.
+    engine::Ref<engine::Image> CaiDan_Home;
+    engine::Ref<engine::Image> Level_Back;
 
     // Store packages of the four recommended games.
     std::vector<std::string> TuiJianGamePackNames;

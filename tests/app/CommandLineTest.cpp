@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -11,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Screen.h"
+#include "tests/app/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
 namespace app {
@@ -145,6 +149,60 @@ TEST(Program, RunsHeadlessForTheGivenFramesAndExitsZero) {
     engine::testing::TempFolder folder;
     command += " --lang ja --data-dir " + folder.path().string() + " --safe-area 0,60,750,1274";
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// Without a display the run that needs a window says so and how to run headless, at once and with a
+// failing exit code; a time limit turns "runs headless forever in silence" into a failure here.
+TEST(Program, WithoutADisplayARunThatNeedsAWindowSaysSoAndExits1) {
+    const std::string noDisplay = "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    struct Case {
+        std::string args;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"", {"no display was found", "--headless", "--play"}},
+        {"--window", {"--window needs a display", "--headless", "xvfb-run"}},
+        {"--window 750x1334 --frames 5", {"--window needs a display"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("latchkey " + c.args);
+        testing::ProgramRun run = testing::RunProgram(c.args, noDisplay);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        for (const std::string& text : c.says)
+            EXPECT_NE(run.output.find(text), std::string::npos) << run.output;
+    }
+    // Headless runs and playthroughs need none.
+    EXPECT_EQ(testing::RunProgram("--headless --frames 3", noDisplay).exitCode, 0);
+}
+
+// A panel table entry that names no panel: the run names that entry, not the panel's object, and
+// ends with exit code 1 at start instead of drawing empty frames.
+TEST(Program, ABadPanelTableStopsTheStartUpNamingTheEntry) {
+    namespace fs = std::filesystem;
+    engine::testing::TempFolder content, data;
+    fs::copy(fs::path(LATCHKEY_SOURCE_DIR) / "content", content.path(), fs::copy_options::recursive);
+    const fs::path table = content.path() / "Jsons/UIPanelType.json";
+    std::string text;
+    {
+        std::ifstream in(table);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string entry = "\"CaiDan_Panel\"";
+    ASSERT_NE(text.find(entry), std::string::npos);
+    text.replace(text.find(entry), entry.size(), "\"CaiDan_Pane\"");
+    std::ofstream(table) << text;
+
+    testing::ProgramRun run =
+        testing::RunProgram("--headless --frames 100000 --content " + content.path().string() +
+                                " --data-dir " + data.path().string(),
+                            "timeout 60");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("start-up stops: the panel CaiDan_Panel cannot be shown"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("panelTypeString: \"CaiDan_Pane\" names no UIPanelType value"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("missing from the scene"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -65,5 +65,18 @@ TEST(Inspector, WritesAnHtmlPageAndFailsOnUnreadableFiles) {
     EXPECT_NE(RunProgram("--inspect-html " + page).exitCode, 0);  // needs --inspect
 }
 
+// Drop targets for the picked item find their draggable at start; the summary says so instead of
+// reporting an error about a field the day leaves empty.
+TEST(Inspector, PickedItemDropTargetsNameThePickedItemAndTheirTypes) {
+    const std::string source = LATCHKEY_SOURCE_DIR;
+    ProgramRun run = RunProgram("--content " + source + "/content --inspect " + source +
+                                "/content/Protos/Levels/Day3.prefab.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("No draggable object selected"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("handler PickItemDrag: the picked item (vk2_d3_lsc4) onto Vent"),
+              std::string::npos)
+        << run.output;
+}
+
 }  // namespace
 }  // namespace app

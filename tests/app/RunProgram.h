@@ -16,8 +16,9 @@ struct ProgramRun {
     std::string output;
 };
 
-inline ProgramRun RunProgram(const std::string& arguments) {
-    std::string command = std::string(LATCHKEY_PROGRAM) + " " + arguments + " 2>&1";
+// `prefix` comes before the program on the shell line (an environment change, a time limit).
+inline ProgramRun RunProgram(const std::string& arguments, const std::string& prefix = "") {
+    std::string command = prefix + " " + std::string(LATCHKEY_PROGRAM) + " " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     ProgramRun run{-1, {}};
     if (!pipe) return run;

@@ -51,5 +51,25 @@ TEST(Window, ShowsTheDemoSceneUnderAVirtualDisplay) {
     EXPECT_GT(yellow, 500);
 }
 
+// The default window is the game's screen (750 x 1334), taller than this virtual display: it opens
+// shrunk to fit, with the screen's shape.
+TEST(Window, ALargerThanTheDisplayWindowIsShrunkKeepingItsShape) {
+    if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    const std::string source = LATCHKEY_SOURCE_DIR;
+    engine::testing::TempFolder folder;
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' " +
+                          std::string(LATCHKEY_PROGRAM) + " --window --content " + source +
+                          "/content --play " + source +
+                          "/tests/fixtures/playthroughs/window.json --screenshot-dir " +
+                          folder.path().string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::string error;
+    auto shot = engine::Bitmap::LoadPng((folder.path() / "02-window.png").string(), &error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_LE(shot->height(), 768);
+    EXPECT_GT(shot->height(), 600) << "shrunk only as far as the display needs";
+    EXPECT_NEAR(static_cast<double>(shot->width()) / shot->height(), 750.0 / 1334.0, 0.01);
+}
+
 }  // namespace
 }  // namespace app

@@ -78,6 +78,16 @@ def arrow(size, pointing, colours=PEACH):
                                 outline={"width": 3, "color": INK})])
 
 
+def back_button(size, text, colours=TEAL, text_size=40):
+    """A captioned way back: a capsule with an arrow pointing left before its caption."""
+    w, h = size
+    return sprite(size, "capsule", grad(*colours), 5, INK, shadow={"offset": [0, 4], "blur": 6},
+                  layers=[layer([w * 0.12, 8, w * 0.76, h * 0.22], "#ffffff55", "capsule"),
+                          layer([h * 0.30, h * 0.28, h * 0.38, h * 0.44], WHITE, "triangle", pointing="left",
+                                outline={"width": 3, "color": INK})],
+                  caption=cap(text, WHITE, text_size, offset=[h * 0.28, -2]))
+
+
 def cross(size, colours=CORAL):
     w, h = size
     bar = [w * 0.2, h * 0.44, w * 0.6, h * 0.13]
@@ -126,7 +136,7 @@ def main_atlas():
     # A dimming layer behind pop-ups (stretch it over the screen).
     s["ui_shade"] = {"size": [16, 16], "shape": "rect", "fill": "#2b1d14a0", "outline": {"width": 0}}
     # Menu panel.
-    s["cd_panel"] = sprite((600, 540), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
+    s["cd_panel"] = sprite((600, 740), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=40,
                            shadow={"offset": [0, 8], "blur": 12})
     s.update(from_table("cd_title", "art_cd_title", lambda t: ribbon((360, 100), PEACH, t, 56)))
     s["cd_slider_track"] = sprite((420, 32), "capsule", "#e3c9a3", 3, INK)
@@ -140,6 +150,9 @@ def main_atlas():
                                          layer([52, 30, 8, 24], WHITE, "capsule"),
                                          layer([62, 24, 7, 36], WHITE, "capsule")])
     s["close_bt"] = cross((88, 88))
+    # Leaves the day being played for the home screen.
+    s.update(localized("cd_home", {"zh": "回到主页", "ft": "回到主頁", "jp": "ホームへ", "ko": "홈으로", "en": "HOME"},
+                       lambda t: button((320, 96), TEAL, t, 44)))
     # Top bar.
     s["top_bar"] = {"size": [750, 124], "shape": "rect", "fill": grad("#ffd9a3", "#f6b476"),
                     "outline": {"width": 0},
@@ -219,6 +232,8 @@ def main_atlas():
     s["gk_pass"] = sprite((92, 92), "circle", grad(*GREEN), 5, INK, shadow={"offset": [0, 3], "blur": 4}, layers=check)
     s["gk_dot_on"] = sprite((26, 26), "circle", "#f28e3f", 3, INK)
     s["gk_dot_off"] = sprite((26, 26), "circle", "#f3dcc0", 3, "#b48a64")
+    s.update(localized("gk_back", {"zh": "主页", "ft": "主頁", "jp": "ホーム", "ko": "홈", "en": "HOME"},
+                       lambda t: back_button((240, 100), t)))
     s["gk_page_l"] = arrow((92, 116), "left", TEAL)
     s["gk_page_r"] = arrow((92, 116), "right", TEAL)
     card = lambda x, r, c: layer([x, 26, 46, 62], c, "roundedRect", cornerRadius=8, rotation=r,

@@ -46,9 +46,21 @@ void Home_Panel::OnExit() {
     gameObject()->SetActive(false);
 }
 
+bool Home_Panel::OpeningDue() {
+    if (engine::Prefs::GetInt(TagTool::FirstPlayOpeningAni) != 1) return false;
+    if (OpeningAni) return true;
+    if (!warnedNoOpening_) {
+        warnedNoOpening_ = true;
+        engine::Debug::LogWarning(
+            "Home_Panel: \"_FirstPlayOpeningAni\" is 1 but the scene sets no opening animation "
+            "(OpeningAni); the home screen stays and its start button opens the level select");
+    }
+    return false;
+}
+
 void Home_Panel::OnClickStartBtn() {
     PlayBtAudioSound();
-    if (engine::Prefs::GetInt(TagTool::FirstPlayOpeningAni) == 1) return;
+    if (OpeningDue()) return;
     UIManager::Instance().PopPanel();
     UIManager::Instance().PushPanel(UIPanelType::Level_Panel);
     GameFacade* facade = GameFacade::Instance();
@@ -56,16 +68,20 @@ void Home_Panel::OnClickStartBtn() {
 }
 
 void Home_Panel::FirsrtPlayOpeningAni() {
-    if (engine::Prefs::GetInt(TagTool::FirstPlayOpeningAni) != 1) return;
+    if (!OpeningDue()) return;
     GameFacade* facade = GameFacade::Instance();
     if (Level_Panel* levelPanel = facade ? facade->LevelPanel() : nullptr) levelPanel->OnExit();
     PlayOpenigAni();
 }
 
 void Home_Panel::PlayOpenigAni() {
+    if (!OpeningAni) {
+        engine::Debug::LogWarning(
+            "Home_Panel.PlayOpenigAni: the scene sets no opening animation (OpeningAni)");
+        return;
+    }
     OnExit();
     if (engine::Camera* camera = engine::Camera::main()) camera->transform()->set_position({0, -0.98f, -10});
-    if (!OpeningAni) return;
     if (engine::GameObject* copy = engine::GameObject::Instantiate(*OpeningAni)) {
         copy->transform()->set_position({0, 0, 0});
         std::string name = copy->name();

@@ -77,6 +77,20 @@ TEST_F(StartUpTest, EndsOnTheHomePanelWithEveryOtherPanelHidden) {
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(StartUpTest, APanelMissingFromTheSceneStopsTheStartUpNamingItAndAsksForExitCode1) {
+    GameFacade* facade = LoadMain();
+    engine::Object::Destroy(
+        engine::GameObject::Find("UICanvas")->transform()->Find("Top_Panel")->gameObject());
+    world.Step();
+    EXPECT_FALSE(facade->startedUp());
+    EXPECT_TRUE(world.engine().quitRequested());
+    EXPECT_EQ(world.engine().exitCode(), 1);
+    EXPECT_TRUE(
+        world.log().Contains("start-up stops: the panel Top_Panel cannot be shown: no active object "
+                             "\"Top_Panel\" in the scene",
+                             engine::LogLevel::Error));
+}
+
 TEST_F(StartUpTest, PreferenceDefaultsAreWrittenOnlyWhenMissing) {
     LoadMain();
     world.Step();

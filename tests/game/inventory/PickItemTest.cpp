@@ -78,8 +78,10 @@ TEST(PickItem, TwoOverlappingTargetsThatBothAcceptTheItemEachStartTheirBlockOnce
     EXPECT_EQ(seen, (Marks{"lock", "lock2"}));
 }
 
-TEST(PickItem, AWrongItemIsNotHighlightedAndGoesBack) {
+TEST(PickItem, AWrongItemIsNotHighlightedAndGoesBackWithOneRefusal) {
     InventoryWorld room(Targets());
+    screens_test::WriteFile(room.content.path() / "Audios/no.sfx.json",
+                            R"({"waveform":"saw","duration":0.05,"notes":["A3"]})");
     room.Store(6);  // vk2_d4_yl: neither target takes it
     engine::Vec2 lock = room.At("Lock") + engine::Vec2{-60, 0};
     engine::Vec2 from = room.SlotPoint(0);
@@ -92,6 +94,12 @@ TEST(PickItem, AWrongItemIsNotHighlightedAndGoesBack) {
     EXPECT_TRUE(room.Marks().empty());
     EXPECT_TRUE(room.AtRest());
     EXPECT_TRUE(room.StackAt(0)->gameObject()->activeSelf());
+    EXPECT_EQ(room.world.audio().PlaysOf("no").size(), 1u) << "the target says no";
+
+    room.Store(2);  // a coin, which only Lock takes: no "no" for a drop that is taken
+    room.DragFromSlot(1, room.At("Lock") + engine::Vec2{-60, 0});
+    EXPECT_EQ(room.Marks(), (Marks{"lock"}));
+    EXPECT_EQ(room.world.audio().PlaysOf("no").size(), 1u);
 }
 
 TEST(PickItem, AnAcceptedTypeHighlightsTheItemWhileItIsOverTheTarget) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/reflect/Messages.h"
 #include "tests/game/core/panels/ScreensWorld.h"
 
 namespace {
@@ -98,15 +99,41 @@ TEST(CaiDanPanel, TheWorldCoverStaysUpWhileTheMenuIsOpen) {
 }
 
 TEST(HomePanel, TheStartButtonOpensTheLevelSelectUnlessTheOpeningIsDue) {
-    for (int opening : {0, 1}) {
+    struct Case {
+        int opening;           // "_FirstPlayOpeningAni"
+        bool sceneHasOpening;  // the home panel's OpeningAni is set
+        bool staysHome;
+    };
+    // Without an opening animation nothing would ever take the screen over: the button works.
+    for (Case c : {Case{0, true, false}, Case{1, true, true}, Case{1, false, false}, Case{0, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "opening " << c.opening << ", animation " << c.sceneHasOpening);
         ScreensWorld w;
-        engine::Prefs::SetInt("_FirstPlayOpeningAni", opening);
+        if (c.sceneHasOpening) w.home->OpeningAni = engine::GameObject::Create("Opening");
+        engine::Prefs::SetInt("_FirstPlayOpeningAni", c.opening);
         w.home->Start_Bt->Press();
         const size_t sounds = w.world.audio().plays().size();
         EXPECT_EQ(sounds, 1u) << "the button sound plays either way";
-        EXPECT_EQ(w.Stack().back(), opening ? UIPanelType::Home_Panel : UIPanelType::Level_Panel);
-        EXPECT_EQ(w.home->gameObject()->activeSelf(), opening == 1);
+        EXPECT_EQ(w.Stack().back(), c.staysHome ? UIPanelType::Home_Panel : UIPanelType::Level_Panel);
+        EXPECT_EQ(w.home->gameObject()->activeSelf(), c.staysHome);
     }
+}
+
+TEST(HomePanel, TheOpeningDueWithoutAnAnimationLeavesTheHomeScreenShown) {
+    ScreensWorld w;
+    engine::Prefs::SetInt("_FirstPlayOpeningAni", 1);
+    const engine::Vec3 camera = engine::Camera::main()->transform()->position();
+    engine::SendMessage(w.home->gameObject(), "FirsrtPlayOpeningAni");
+    EXPECT_TRUE(w.home->gameObject()->activeSelf());
+    EXPECT_EQ(w.home->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_EQ(engine::Camera::main()->transform()->position(), camera);
+    EXPECT_TRUE(w.world.log().Contains("OpeningAni", engine::LogLevel::Warning));
+
+    w.home->OpeningAni = engine::GameObject::Create("Opening");  // with one, the opening takes over
+    engine::SendMessage(w.home->gameObject(), "FirsrtPlayOpeningAni");
+    EXPECT_FALSE(w.home->gameObject()->activeSelf());
+    int openings = 0;
+    for (const auto& root : engine::Engine::Current().scene().roots()) openings += root->name() == "Opening";
+    EXPECT_EQ(openings, 2) << "the template and its copy, named as the template";
 }
 
 TEST(Tutorial, OpensOnTheFirstLevelEntryOfAnInstallOnly) {
