@@ -25,7 +25,8 @@ Canvas* Graphic::canvas() const {
 const VertexHelper& Graphic::mesh() {
     RectTransform* rect = rectTransform();
     Rect r = rect ? rect->rect() : Rect{};
-    if (dirty_ || !(r == builtRect_) || !(color == builtColor_)) {
+    const void* source = meshSource();
+    if (dirty_ || !(r == builtRect_) || !(color == builtColor_) || source != builtSource_) {
         mesh_.Clear();
         OnPopulateMesh(mesh_);
         for (MeshModifier* modifier : gameObject()->GetComponents<MeshModifier>()) {
@@ -35,6 +36,7 @@ const VertexHelper& Graphic::mesh() {
         }
         builtRect_ = r;
         builtColor_ = color;
+        builtSource_ = source;
         dirty_ = false;
     }
     return mesh_;

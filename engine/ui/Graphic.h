@@ -35,6 +35,9 @@ public:
     const VertexHelper& mesh();
     // The texture the mesh samples (null: plain colour).
     virtual std::shared_ptr<const Bitmap> mainTexture() const { return nullptr; }
+    // What else the mesh is built from (an image's sprite): when it changes, the mesh is rebuilt
+    // as for a new rectangle or colour, so a sprite assigned by code shows its own pixels.
+    virtual const void* meshSource() const { return nullptr; }
 
     // Whether the screen point hits this graphic: inside the rectangle and accepted by
     // IsRaycastLocationValid. The camera is the canvas's event camera (null: screen pixels).
@@ -52,6 +55,7 @@ private:
     bool dirty_ = true;
     Rect builtRect_{};
     Color builtColor_{};
+    const void* builtSource_ = nullptr;
 };
 
 // Screen ↔ UI geometry through a canvas camera (null: screen pixels are world units).

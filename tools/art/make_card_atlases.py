@@ -125,6 +125,31 @@ def card_atlas():
         layer([70, 100, 56, 22], "#fff1a8aa", "ellipse"),
         layer([128, 128, 40, 44], grad(*GOLD), "roundedRect", cornerRadius=8, rotation=18, outline=O),
         layer([134, 104, 24, 34], "#00000000", "capsule", rotation=40, outline={"width": 6, "color": "#8d99a4"})])
+    # Day 4, "Jackpot": three stars in the slot machine's window.
+    scenes["card_4_1"] = (night, [
+        layer([24, 40, 148, 120], grad("#ff8a72", "#c9412f"), "roundedRect", cornerRadius=16, outline=O),
+        layer([36, 72, 124, 56], "#fff6e6", "rect", outline={"width": 3, "color": INK}),
+        *[layer([40 + i * 40, 72, 40, 56], "#00000000", "rect", caption=cap("★", "#e9a92a", 38, padding=0))
+          for i in range(3)],
+        layer([76, 136, 44, 16], "#ffe27a", "capsule", outline={"width": 2, "color": INK})])
+    # Day 5, "Sharp eye": the boat picture in front of the wheel.
+    scenes["card_5_1"] = (mint, [
+        layer([20, 70, 60, 60], grad("#c98a55", "#99603a"), "roundedRect", cornerRadius=6, outline=O),
+        layer([116, 70, 60, 60], grad("#c98a55", "#99603a"), "roundedRect", cornerRadius=6, outline=O),
+        layer([52, 40, 92, 110], grad("#c98a55", "#99603a"), "roundedRect", cornerRadius=8, outline=O),
+        layer([62, 50, 72, 90], grad("#bfe6f5", "#eaf7fb"), "rect"),
+        layer([62, 108, 72, 32], "#2f74b5", "rect"),
+        layer([74, 96, 48, 16], "#e0533f", "roundedRect", cornerRadius=5, outline={"width": 2, "color": INK}),
+        layer([96, 62, 4, 36], INK, "rect"), layer([100, 64, 20, 28], WHITE, "triangle", pointing="right")])
+    # Day 6, "Right on time": the train at the harbour, its door open.
+    scenes["card_6_1"] = (warm, [
+        layer([0, 140, 196, 40], "#2f74b5", "rect"),
+        layer([20, 70, 120, 76], grad("#aab4bc", "#7d8891"), "roundedRect", cornerRadius=16, outline=O),
+        layer([32, 84, 30, 26], "#cfefff", "roundedRect", cornerRadius=4, outline={"width": 2, "color": INK}),
+        layer([98, 84, 30, 56], "#fff5c8", "rect", outline={"width": 2, "color": INK}),
+        layer([150, 40, 24, 100], WHITE, "rect", outline={"width": 3, "color": INK}),
+        layer([150, 70, 24, 14], CORAL[1], "rect"), layer([146, 26, 32, 18], "#ffe27a", "roundedRect", cornerRadius=4,
+                                                          outline={"width": 3, "color": INK})])
     for key, (sky, scene) in scenes.items():
         s[key] = picture(sky, scene)
     return {"pixelsPerUnit": 100, "sprites": s}

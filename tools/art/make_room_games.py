@@ -151,7 +151,10 @@ def gallery_atlas():
                               layer([38, 24, 84, 70], grad("#7cc45f", "#3f8a3a"), "ellipse", outline=O3)])
     s["d5_wheel_stand"] = sprite((620, 300), "roundedRect", grad("#6e4126", "#4a2c18"), 5, INK, cornerRadius=40, layers=[
         layer([30, 24, 560, 200], "#00000033", "roundedRect", cornerRadius=30),
-        layer([250, 236, 120, 40], grad(*GOLD), "capsule", outline=O3)])
+        layer([250, 236, 120, 40], grad(*GOLD), "capsule", outline=O3),
+        # Drag me: arrows either side of the front picture's stand.
+        layer([170, 238, 44, 36], "#fff6e6", "triangle", pointing="left", outline=O3),
+        layer([406, 238, 44, 36], "#fff6e6", "triangle", pointing="right", outline=O3)])
     s["d5_open_bt"] = sprite((200, 90), "capsule", grad(*GREEN), 5, INK, shadow={"offset": [0, 5], "blur": 6},
                              caption=cap("OPEN", WHITE, 42, offset=[0, -2]))
     s["d5_curtain"] = sprite((260, 320), "rect", CLEAR, 0, INK, layers=[

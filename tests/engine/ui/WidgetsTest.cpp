@@ -213,6 +213,25 @@ TEST(MeshTest, ModifiersRewriteTheStreamAndRebuildsFollowTheRectangle) {
     EXPECT_FLOAT_EQ(minX(), -150);
 }
 
+TEST(MeshTest, ASpriteAssignedByCodeRebuildsTheMeshWithItsOwnCorner) {
+    World world;
+    GameObject* canvas = MakeCanvas();
+    GameObject* o = MakeRect("Card", canvas, {64, 64});
+    auto* image = o->AddComponent<Image>();
+    auto page = std::make_shared<Bitmap>(256, 256);  // two sprites of one atlas page, same size
+    image->sprite = std::make_shared<Sprite>(page, Rect{0, 0, 64, 64});
+    auto minU = [&] {
+        float m = 1e9f;
+        for (const auto& v : image->mesh().vertices()) m = std::min(m, v.uv0.x);
+        return m;
+    };
+    EXPECT_FLOAT_EQ(minU(), 0);
+    image->sprite = std::make_shared<Sprite>(page, Rect{128, 0, 64, 64});  // same rectangle, colour
+    EXPECT_FLOAT_EQ(minU(), 0.5f);
+    image->overrideSprite = std::make_shared<Sprite>(page, Rect{64, 0, 64, 64});
+    EXPECT_FLOAT_EQ(minU(), 0.25f);
+}
+
 }  // namespace
 }  // namespace engine::testing
 
