@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "plugins/DesktopLayout.h"
 
 namespace plugins {
 namespace {
@@ -63,21 +64,9 @@ Copy CopyFor(AdKind kind) {
     return {"", "", ""};
 }
 
-RectTransform* Rect(GameObject* object) {
-    return static_cast<RectTransform*>(object->transform());
-}
-
-GameObject* Child(const std::string& name, GameObject* parent) {
-    return GameObject::CreateWith<RectTransform>(name, parent->transform());
-}
-
-void Stretch(GameObject* object, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
-    RectTransform* rect = Rect(object);
-    rect->set_anchorMin({0, 0});
-    rect->set_anchorMax({1, 1});
-    rect->set_offsetMin(offsetMin);
-    rect->set_offsetMax(offsetMax);
-}
+using layout::Child;
+using layout::Rect;
+using layout::Stretch;
 
 // A rectangle of the parent given in fractions of its size (left, bottom, right, top).
 void Span(GameObject* object, float left, float bottom, float right, float top) {

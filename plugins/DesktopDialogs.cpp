@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "plugins/DesktopLayout.h"
 
 namespace plugins {
 namespace {
@@ -30,21 +31,9 @@ constexpr Color kButton{0.22f, 0.47f, 0.85f, 1};
 constexpr Vec2 kPanelSize{600, 400};
 constexpr Vec2 kButtonSize{240, 80};
 
-RectTransform* Rect(GameObject* object) {
-    return static_cast<RectTransform*>(object->transform());
-}
-
-GameObject* Child(const std::string& name, GameObject* parent) {
-    return GameObject::CreateWith<RectTransform>(name, parent->transform());
-}
-
-void Stretch(GameObject* object, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
-    RectTransform* rect = Rect(object);
-    rect->set_anchorMin({0, 0});
-    rect->set_anchorMax({1, 1});
-    rect->set_offsetMin(offsetMin);
-    rect->set_offsetMax(offsetMax);
-}
+using layout::Child;
+using layout::Rect;
+using layout::Stretch;
 
 engine::Text* AddText(GameObject* object, const std::string& text, int size, Color color) {
     auto* label = object->AddComponent<engine::Text>();
