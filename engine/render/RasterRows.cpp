@@ -64,6 +64,41 @@ void BilinearPlain(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pi
     }
 }
 
+void MixRowsPlain(std::uint16_t* mixed, const Pixel* top, const Pixel* bottom, int fy, int count) {
+    const unsigned up = 256u - static_cast<unsigned>(fy), down = static_cast<unsigned>(fy);
+    for (int i = 0; i < count; ++i, mixed += 4) {
+        const Pixel &t = top[i], &b = bottom[i];
+        mixed[0] = static_cast<std::uint16_t>(t.r * up + b.r * down);
+        mixed[1] = static_cast<std::uint16_t>(t.g * up + b.g * down);
+        mixed[2] = static_cast<std::uint16_t>(t.b * up + b.b * down);
+        mixed[3] = static_cast<std::uint16_t>(t.a * up + b.a * down);
+    }
+}
+
+void MixColumnsPlain(Pixel* dst, const RasterTap* taps, const std::uint16_t* mixed, int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto& [c0, c1, fx] = taps[i];
+        const std::uint16_t *p = mixed + 4 * c0, *q = mixed + 4 * c1;
+        const int left = 256 - fx;
+        int a = (p[3] * left + q[3] * fx) >> 16;
+        if (a == 0) continue;
+        int r = (p[0] * left + q[0] * fx) >> 16;
+        int g = (p[1] * left + q[1] * fx) >> 16;
+        int b = (p[2] * left + q[2] * fx) >> 16;
+        Pixel& d = dst[i];
+        if (a == 255) {
+            d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+                 255};
+            continue;
+        }
+        unsigned keep = 255u - static_cast<unsigned>(a);
+        d.r = static_cast<std::uint8_t>(std::min(255u, r + Div255(d.r * keep)));
+        d.g = static_cast<std::uint8_t>(std::min(255u, g + Div255(d.g * keep)));
+        d.b = static_cast<std::uint8_t>(std::min(255u, b + Div255(d.b * keep)));
+        d.a = 255;
+    }
+}
+
 inline std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : v + 0.5f);
 }
@@ -92,39 +127,79 @@ void TintedPlain(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pixe
 
 #ifdef LATCHKEY_RASTER_X86
 
-// Four pixels at a time, in 16-bit lanes. A clear texel leaves its pixel as it was (keep = 255
-// divides back to the same value) and an opaque one replaces it (keep = 0), so no lane needs a
-// branch; four clear texels are skipped outright, four opaque ones copied.
-__attribute__((target("sse4.1"))) void NativeVector(Pixel* dst, const Pixel* texels, int count) {
+// Four premultiplied pixels `t` over dst[0..3], in 16-bit lanes. A clear texel leaves its pixel
+// as it was (keep = 255 divides back to the same value) and an opaque one replaces it (keep = 0),
+// so no lane needs a branch; four clear texels are skipped outright, four opaque ones copied.
+__attribute__((target("sse4.1"))) inline void Over4(Pixel* dst, __m128i t) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const __m128i c255 = _mm_set1_epi16(255), c127 = _mm_set1_epi16(127), c1 = _mm_set1_epi16(1);
+    __m128i alphas = _mm_and_si128(t, alphaMask);
+    if (_mm_testz_si128(alphas, alphas)) return;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaMask)) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), t);
+        return;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    auto half = [&](__m128i t16, __m128i d16) {
+        // keep = 255 - alpha, spread over the pixel's four lanes
+        __m128i a16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t16, 0xff), 0xff);
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16)), c127);
+        v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, c1), _mm_srli_epi16(v, 8)), 8);
+        return _mm_add_epi16(v, t16);
+    };
+    __m128i lo = half(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+    // t + the kept part never passes 255 (premultiplied colour <= alpha); the cast in the plain
+    // loop keeps the low byte, as packing does for values up to 255.
+    __m128i out = _mm_or_si128(_mm_packus_epi16(_mm_and_si128(lo, c255), _mm_and_si128(hi, c255)), alphaMask);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+
+__attribute__((target("sse4.1"))) void NativeVector(Pixel* dst, const Pixel* texels, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        Over4(dst + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)));
+    NativePlain(dst + i, texels + i, count - i);
+}
+
+// Two texels a step: bytes widened to 16 bits, weighted and summed (the sum stays below 65536).
+__attribute__((target("sse4.1"))) void MixRowsVector(std::uint16_t* mixed, const Pixel* top,
+                                                     const Pixel* bottom, int fy, int count) {
+    const __m128i up = _mm_set1_epi16(static_cast<short>(256 - fy)),
+                  down = _mm_set1_epi16(static_cast<short>(fy));
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        __m128i t = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)));
+        __m128i b = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i)));
+        __m128i m = _mm_add_epi16(_mm_mullo_epi16(t, up), _mm_mullo_epi16(b, down));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + 4 * i), m);
+    }
+    MixRowsPlain(mixed + 4 * i, top + i, bottom + i, fy, count - i);
+}
+
+// One pixel's channels from its two mixed texels: interleaved as (left, right) pairs and summed
+// with the column weights by one multiply-add. The mixed values reach 65280, past a signed 16-bit
+// lane, so both are taken less 32768 and 256 * 32768 added back to the sum.
+__attribute__((target("sse4.1"))) inline __m128i MixPixel(const RasterTap& tap, const std::uint16_t* mixed) {
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000)), back = _mm_set1_epi32(256 * 32768);
+    const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(mixed + 4 * tap.c0));
+    const __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(mixed + 4 * tap.c1));
+    const __m128i weights =
+        _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tap.f) << 16) | (256u - tap.f)));
+    __m128i sum = _mm_madd_epi16(_mm_xor_si128(_mm_unpacklo_epi16(left, right), bias), weights);
+    return _mm_srli_epi32(_mm_add_epi32(sum, back), 16);  // r, g, b, a in 0..255
+}
+
+__attribute__((target("sse4.1"))) void MixColumnsVector(Pixel* dst, const RasterTap* taps,
+                                                        const std::uint16_t* mixed, int count) {
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-        __m128i alphas = _mm_and_si128(t, alphaMask);
-        if (_mm_testz_si128(alphas, alphas)) continue;
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaMask)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), t);
-            continue;
-        }
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        auto half = [&](__m128i t16, __m128i d16) {
-            // keep = 255 - alpha, spread over the pixel's four lanes
-            __m128i a16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t16, 0xff), 0xff);
-            __m128i v = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16)), c127);
-            v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, c1), _mm_srli_epi16(v, 8)), 8);
-            return _mm_add_epi16(v, t16);
-        };
-        __m128i lo = half(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
-        __m128i hi = half(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
-        // t + the kept part never passes 255 (premultiplied colour <= alpha); the cast in the
-        // plain loop keeps the low byte, as packing does for values up to 255.
-        __m128i out =
-            _mm_or_si128(_mm_packus_epi16(_mm_and_si128(lo, c255), _mm_and_si128(hi, c255)), alphaMask);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+        __m128i p01 = _mm_packus_epi32(MixPixel(taps[i], mixed), MixPixel(taps[i + 1], mixed));
+        __m128i p23 = _mm_packus_epi32(MixPixel(taps[i + 2], mixed), MixPixel(taps[i + 3], mixed));
+        Over4(dst + i, _mm_packus_epi16(p01, p23));
     }
-    NativePlain(dst + i, texels + i, count - i);
+    MixColumnsPlain(dst + i, taps + i, mixed, count - i);
 }
 
 inline __m128i Load4(const Pixel* p) {
@@ -199,9 +274,62 @@ __attribute__((target("sse4.1"))) void TintedVector(Pixel* dst, const RasterTap*
     }
 }
 
+// t16 over d16, four pixels of 16-bit lanes, as in Over4.
+__attribute__((target("avx2"))) inline __m256i OverWide(__m256i t16, __m256i d16) {
+    const __m256i c255 = _mm256_set1_epi16(255), c127 = _mm256_set1_epi16(127), c1 = _mm256_set1_epi16(1);
+    __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t16, 0xff), 0xff);
+    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(c255, a16)), c127);
+    v = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, c1), _mm256_srli_epi16(v, 8)), 8);
+    return _mm256_add_epi16(v, t16);
+}
+
+// Eight pixels a step, the same lanes as Over4 twice over (unpacking and packing stay within each
+// 128-bit half, so the pixels keep their order).
+__attribute__((target("avx2"))) void NativeWide(Pixel* dst, const Pixel* texels, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i c255 = _mm256_set1_epi16(255);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + i));
+        __m256i alphas = _mm256_and_si256(t, alphaMask);
+        if (_mm256_testz_si256(alphas, alphas)) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), t);
+            continue;
+        }
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i lo = OverWide(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(d, zero));
+        __m256i hi = OverWide(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(d, zero));
+        __m256i out = _mm256_or_si256(
+            _mm256_packus_epi16(_mm256_and_si256(lo, c255), _mm256_and_si256(hi, c255)), alphaMask);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    NativeVector(dst + i, texels + i, count - i);
+}
+
+__attribute__((target("avx2"))) void MixRowsWide(std::uint16_t* mixed, const Pixel* top, const Pixel* bottom,
+                                                 int fy, int count) {
+    const __m256i up = _mm256_set1_epi16(static_cast<short>(256 - fy)),
+                  down = _mm256_set1_epi16(static_cast<short>(fy));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m256i t = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i)));
+        __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i)));
+        __m256i m = _mm256_add_epi16(_mm256_mullo_epi16(t, up), _mm256_mullo_epi16(b, down));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(mixed + 4 * i), m);
+    }
+    MixRowsVector(mixed + 4 * i, top + i, bottom + i, fy, count - i);
+}
+
 bool HasSse41() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("sse4.1");
+}
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
 }
 
 #endif
@@ -209,13 +337,14 @@ bool HasSse41() {
 }  // namespace
 
 const RasterRows& RasterRows::Plain() {
-    static const RasterRows rows{&NativePlain, &BilinearPlain, &TintedPlain};
+    static const RasterRows rows{&NativePlain, &BilinearPlain, &TintedPlain, &MixRowsPlain, &MixColumnsPlain};
     return rows;
 }
 
 const RasterRows* RasterRows::Vector() {
 #ifdef LATCHKEY_RASTER_X86
-    static const RasterRows rows{&NativeVector, &BilinearVector, &TintedVector};
+    static const RasterRows rows{&NativeVector, &BilinearVector, &TintedVector, &MixRowsVector,
+                                 &MixColumnsVector};
     static const bool available = HasSse41();
     return available ? &rows : nullptr;
 #else
@@ -223,8 +352,20 @@ const RasterRows* RasterRows::Vector() {
 #endif
 }
 
+const RasterRows* RasterRows::Wide() {
+#ifdef LATCHKEY_RASTER_X86
+    // The loops that gain from the width; the others gather texel by texel, where it does not pay.
+    static const RasterRows rows{&NativeWide, &BilinearVector, &TintedVector, &MixRowsWide,
+                                 &MixColumnsVector};
+    static const bool available = HasSse41() && HasAvx2();
+    return available ? &rows : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
 const RasterRows& RasterRows::Best() {
-    static const RasterRows& best = Vector() ? *Vector() : Plain();
+    static const RasterRows& best = Wide() ? *Wide() : Vector() ? *Vector() : Plain();
     return best;
 }
 

@@ -1,9 +1,12 @@
 // engine::RasterRows: the innermost loops of the software renderer, one row of pixels at a time:
 // texels blended one per pixel (sprites and text at their own size), bilinear taps blended
-// (stretched pictures) and the same tinted. Each comes as plain C++ and, where the processor has SSE4.1
-// (checked at run time, so the program still runs on any x86-64 machine), as vector code that gives the same
+// (stretched pictures), the same in two passes (rows mixed first, for pictures stretched wider) and
+// the same tinted. Each comes as plain C++ and, where the processor has SSE4.1 or AVX2 (checked at
+// run time, so the program still runs on any x86-64 machine), as vector code that gives the same
 // bytes. Texels are premultiplied; the framebuffer is opaque (alpha 255 everywhere).
 #pragma once
+
+#include <cstdint>
 
 #include "engine/assets/Bitmap.h"
 
@@ -29,10 +32,20 @@ struct RasterRows {
     void (*tinted)(Pixel* dst, const RasterTap* taps, const Pixel* top, const Pixel* bottom, int fy,
                    int count, const RasterTint& tint);
 
+    // The bilinear mix in two passes, which gives the bilinear row's bytes: first the two texel
+    // rows mixed by the row weight, each channel of texel i as (256 - fy) * top + fy * bottom
+    // (0..65280) in mixed[4i .. 4i + 3]; then each pixel from two mixed texels, taps counted from
+    // the start of `mixed`, over dst. A picture stretched wider than its texels is mixed once a
+    // texel instead of once a pixel.
+    void (*mixRows)(std::uint16_t* mixed, const Pixel* top, const Pixel* bottom, int fy, int count);
+    void (*mixColumns)(Pixel* dst, const RasterTap* taps, const std::uint16_t* mixed, int count);
+
     static const RasterRows& Plain();
     // Null where the processor lacks SSE4.1.
     static const RasterRows* Vector();
-    // The vector rows where there are any, else the plain ones.
+    // Wider still: null where the processor lacks AVX2.
+    static const RasterRows* Wide();
+    // The widest rows the processor runs, else the plain ones.
     static const RasterRows& Best();
 };
 
