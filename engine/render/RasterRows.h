@@ -16,6 +16,12 @@ struct RasterTap {
     int c0, c1, f;  // the two texels (columns or rows) and the weight of the second, 0..255
 };
 
+// A column of the two-pass mix: the first of the two mixed texels it reads (the second follows
+// it) and their weights as (second << 16) | first. MixTap(tap) makes one from a bilinear tap.
+struct RasterMixTap {
+    int texel, weights;
+};
+
 // A tint (straight colour and alpha, 0..1) for the tinted rows.
 struct RasterTint {
     float r, g, b, a;
@@ -34,11 +40,15 @@ struct RasterRows {
 
     // The bilinear mix in two passes, which gives the bilinear row's bytes: first the two texel
     // rows mixed by the row weight, each channel of texel i as (256 - fy) * top + fy * bottom
-    // (0..65280) in mixed[4i .. 4i + 3]; then each pixel from two mixed texels, taps counted from
-    // the start of `mixed`, over dst. A picture stretched wider than its texels is mixed once a
-    // texel instead of once a pixel.
-    void (*mixRows)(std::uint16_t* mixed, const Pixel* top, const Pixel* bottom, int fy, int count);
-    void (*mixColumns)(Pixel* dst, const RasterTap* taps, const std::uint16_t* mixed, int count);
+    // (0..65280, stored less 32768 as a signed 16-bit value) in mixed[4i .. 4i + 3]; then each
+    // pixel from two mixed texels, counted from the start of `mixed`, over dst. The texel after
+    // the last mixed one must be readable (its weight is 0 where a tap has none). A picture
+    // stretched wider than its texels is mixed once a texel instead of once a pixel.
+    void (*mixRows)(std::int16_t* mixed, const Pixel* top, const Pixel* bottom, int fy, int count);
+    void (*mixColumns)(Pixel* dst, const RasterMixTap* taps, const std::int16_t* mixed, int count);
+
+    // The mix column of a bilinear tap whose columns lie `first` texels into the mixed row.
+    static RasterMixTap MixTap(const RasterTap& tap, int first = 0);
 
     static const RasterRows& Plain();
     // Null where the processor lacks SSE4.1.

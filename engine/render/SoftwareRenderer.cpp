@@ -429,6 +429,22 @@ void SoftwareRenderer::PrepareQuad(Recorded& batch, int width, int height) {
     quad.u0 = textured ? uLow * w - 0.5f + quad.du * (static_cast<float>(px0) + 0.5f - x0) : 0;
     quad.dv = textured ? -(vHigh - vLow) * h / (y1 - y0) : 0;
     quad.v0 = textured ? (1 - vLow) * h - 0.5f + quad.dv * (static_cast<float>(py0) + 0.5f - y0) : 0;
+    // Column taps, worked out once for the whole quad (every band reads them) instead of once a
+    // pixel. The tinted and grey paths have always stepped their texel x by adding du pixel
+    // after pixel, so they keep that (to the same bits); the untinted one works each column out
+    // on its own.
+    const bool untinted = batch.effect != DrawEffect::Grey && tint == Color{1, 1, 1, 1};
+    const bool oneToOne = std::fabs(quad.du - 1) < 1e-4f && std::fabs(quad.dv + 1) < 1e-4f;
+    batch.taps.clear();
+    batch.mixTaps.clear();
+    if (textured && !(untinted && oneToOne)) {
+        float tu = quad.u0;
+        for (int x = px0; x < px1; ++x, tu += quad.du) {
+            const float u = untinted ? quad.u0 + quad.du * static_cast<float>(x - px0) : tu;
+            batch.taps.push_back(TapAt(u, batch.tw));
+            if (untinted) batch.mixTaps.push_back(RasterRows::MixTap(batch.taps.back()));
+        }
+    }
     // Opaque pixels: where the alpha a path blends with is 255, the kept share of the pixel below
     // (1 - a / 255) is exactly 0, so what was drawn under them need not be drawn. A plain colour
     // is opaque all over; a picture where every texel its pixels read is (the tinted and grey
@@ -553,43 +569,35 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
         // path has always stepped its texel x by adding du pixel after pixel, so it keeps that
         // (to the same bits); the untinted one has worked each column out on its own.
         const bool plain = !grey && tint == Color{1, 1, 1, 1};
-        const size_t columns = static_cast<size_t>(cx1 - px0);
-        scratch.taps.resize(columns);
-        Tap* taps = scratch.taps.data();
-        float tu = u0;
-        for (int x = px0; x < cx1; ++x, tu += du) {
-            float u = plain ? u0 + du * static_cast<float>(x - px0) : tu;
-            taps[x - px0] = TapAt(u, tw);
-        }
+        const Tap* taps = batch.taps.data();  // from px0 on
         if (plain) {
             // Scaled but untinted (stretched backgrounds, scaled sprites): bilinear in integers.
             const RasterRows& rowLoops = *rows_;
             const Tap* used = taps + (cx0 - px0);
             const int count = cx1 - cx0;
-            int lo = tw, hi = 0;
-            for (int i = 0; i < count; ++i) {
-                lo = std::min({lo, used[i].c0, used[i].c1});
-                hi = std::max({hi, used[i].c0, used[i].c1});
-            }
-            const int span = hi - lo + 1;
-            if (!plain_ && span <= count + count / 2) {
+            // Taps move steadily along the row: the texels read lie between the two ends'.
+            const int lo = std::min(used[0].c0, used[count - 1].c0),
+                      hi = std::max(used[0].c1, used[count - 1].c1);
+            if (!plain_ && hi - lo + 1 <= count + count / 2) {
                 // Stretched wider (or hardly narrower): the two texel rows are mixed once a texel,
-                // then each pixel takes two mixed texels, rather than four texels a pixel.
-                scratch.local.resize(static_cast<size_t>(count));
-                for (int i = 0; i < count; ++i)
-                    scratch.local[static_cast<size_t>(i)] = {used[i].c0 - lo, used[i].c1 - lo, used[i].f};
-                scratch.mixed.resize(static_cast<size_t>(span) * 4);
+                // then each pixel takes two mixed texels, rather than four texels a pixel. The
+                // mixed row is indexed like the texture's (with one texel more, which a tap clamped
+                // at the last one reads with weight 0).
+                if (scratch.mixed.size() < static_cast<size_t>(tw + 1) * 4)
+                    scratch.mixed.resize(static_cast<size_t>(tw + 1) * 4);
+                std::int16_t* mixed = scratch.mixed.data();
+                const RasterMixTap* columns = batch.mixTaps.data() + (cx0 - px0);
                 Tap mixedFor{-1, -1, -1};
                 for (int y = cy0; y < cy1; ++y) {
                     Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
                     const Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
                     if (rows.c0 != mixedFor.c0 || rows.c1 != mixedFor.c1 || rows.f != mixedFor.f) {
-                        rowLoops.mixRows(scratch.mixed.data(),
-                                         texels + static_cast<ptrdiff_t>(rows.c0) * tw + lo,
-                                         texels + static_cast<ptrdiff_t>(rows.c1) * tw + lo, rows.f, span);
+                        rowLoops.mixRows(mixed + 4 * lo, texels + static_cast<ptrdiff_t>(rows.c0) * tw + lo,
+                                         texels + static_cast<ptrdiff_t>(rows.c1) * tw + lo, rows.f,
+                                         hi - lo + 1);
                         mixedFor = rows;
                     }
-                    rowLoops.mixColumns(row + cx0, scratch.local.data(), scratch.mixed.data(), count);
+                    rowLoops.mixColumns(row + cx0, columns, mixed, count);
                 }
                 return true;
             }

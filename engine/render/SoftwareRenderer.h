@@ -76,8 +76,7 @@ private:
     };
     // What a band reuses from batch to batch and frame to frame.
     struct BandScratch {
-        std::vector<RasterTap> taps, local;
-        std::vector<std::uint16_t> mixed;
+        std::vector<std::int16_t> mixed;
         std::vector<std::pair<int, int>> covered;  // columns opaque batches cover across the band
     };
     // One recorded batch, with what rasterising it needs worked out once.
@@ -90,6 +89,10 @@ private:
         std::vector<int> indices;
         PixelBox box;  // every pixel it may touch
         Quad quad;
+        // A stretched or tinted quad's column taps from quad.px0 on, and the untinted one's
+        // columns for the two-pass mix.
+        std::vector<RasterTap> taps;
+        std::vector<RasterMixTap> mixTaps;
     };
     struct Frame {
         int width = 0, height = 0;

@@ -64,11 +64,13 @@ TEST(RasterRows, TheTwoPassMixMatchesTheBilinearRow) {
         for (int fy : {0, 1, 77, 255}) {
             auto expected = below;
             RasterRows::Plain().bilinear(expected.data(), taps.data(), top.data(), bottom.data(), fy, count);
+            std::vector<RasterMixTap> columns;
+            for (const RasterTap& tap : taps) columns.push_back(RasterRows::MixTap(tap));
             for (const RasterRows* rows : sets) {
-                std::vector<std::uint16_t> mixed(static_cast<size_t>(span) * 4);
+                std::vector<std::int16_t> mixed(static_cast<size_t>(span + 1) * 4);
                 auto got = below;
                 rows->mixRows(mixed.data(), top.data(), bottom.data(), fy, span);
-                rows->mixColumns(got.data(), taps.data(), mixed.data(), count);
+                rows->mixColumns(got.data(), columns.data(), mixed.data(), count);
                 EXPECT_TRUE(Same(got, expected)) << "row weight " << fy << ", loop set " << (rows - sets[0]);
             }
         }
@@ -113,14 +115,16 @@ TEST(RasterRows, VectorLoopsMatchThePlainOnes) {
                     vector->tinted(b.data(), taps.data(), texels.data(), texels.data() + 1, fy, count, tint);
                     EXPECT_TRUE(Same(a, b)) << "tinted, row weight " << fy << ", alpha " << tint.a;
                 }
-                std::vector<std::uint16_t> mixedA(static_cast<size_t>(count + 24) * 4), mixedB = mixedA;
+                std::vector<std::int16_t> mixedA(static_cast<size_t>(count + 25) * 4), mixedB = mixedA;
                 plain.mixRows(mixedA.data(), texels.data(), texels.data() + 1, fy, count + 24);
                 vector->mixRows(mixedB.data(), texels.data(), texels.data() + 1, fy, count + 24);
                 EXPECT_EQ(mixedA, mixedB) << "rows mixed, row weight " << fy;
+                std::vector<RasterMixTap> columns;
+                for (const RasterTap& tap : taps) columns.push_back(RasterRows::MixTap(tap));
                 a = below;
                 b = below;
-                plain.mixColumns(a.data(), taps.data(), mixedA.data(), count);
-                vector->mixColumns(b.data(), taps.data(), mixedA.data(), count);
+                plain.mixColumns(a.data(), columns.data(), mixedA.data(), count);
+                vector->mixColumns(b.data(), columns.data(), mixedA.data(), count);
                 EXPECT_TRUE(Same(a, b)) << "columns mixed, row weight " << fy;
             }
         }
