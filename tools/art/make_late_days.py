@@ -436,8 +436,8 @@ def answers():
                                *bottle(370, 50, 70),
                                layer([200, 240, 160, 110], grad(*COPPER), "roundedRect", cornerRadius=30, outline=O),
                                layer([210, 250, 140, 24], "#3a8fd0", "ellipse"),
-                               layer([190, 200, 30, 30], RED, "circle", outline=O3, caption=cap("2", WHITE, 20)),
-                               layer([380, 170, 30, 30], RED, "circle", outline=O3, caption=cap("1", WHITE, 20)),
+                               layer([176, 140, 48, 48], RED, "circle", outline=O3, caption=cap("2", WHITE, 30)),
+                               layer([420, 160, 48, 48], RED, "circle", outline=O3, caption=cap("1", WHITE, 30)),
                                *arrow(160, 200, 50, 40), *arrow(360, 200, 50, 40, "down")], MINT)
     # Day 13: two turns of the knob, two flames, never three.
     s["d13_answer_2"] = frame([layer([150, 60, 220, 220], grad("#e8edf1", "#9aa6b0"), "circle", outline=O),
@@ -459,7 +459,7 @@ def answers():
     s["d14_answer_2"] = frame([layer([40, 60, 280, 280], grad(CREAM, CREAM2), "circle", outline=O),
                                layer([172, 80, 16, 120], INK, "capsule"), layer([172, 192, 110, 16], RED, "capsule"),
                                layer([164, 184, 32, 32], grad(*BRASS), "circle", outline=O3),
-                               layer([232, 180, 50, 40], CLEAR, "rect", caption=cap("3", RED, 40)),
+                               layer([270, 176, 44, 48], CLEAR, "rect", caption=cap("3", RED, 40)),
                                *arrow(340, 180, 60, 50),
                                layer([420, 90, 80, 220], grad("#fff5c8", "#ffd88a"), "rect", outline=O),
                                layer([420, 90, 24, 220], grad("#b5744a", "#83502f"), "rect", outline=O3)], SLATE)
@@ -472,7 +472,7 @@ def answers():
                                *can(300, 80, 70, "cola"), *can(300, 200, 70, "power"),
                                layer([410, 100, 50, 50], "#ffe0d8", "circle", outline=O3, caption=cap("A", INK, 26)),
                                layer([410, 210, 50, 50], "#ffd23a", "circle", outline=O3, caption=cap("B", INK, 26)),
-                               ring(435, 235, 40), *arrow(190, 170, 80, 50)], NAVY)
+                               ring(435, 235, 50), *arrow(190, 170, 80, 50)], NAVY)
     # Day 15: the lightning drink wakes the guard, who lifts the barrier to the last train.
     s["d15_answer_2"] = frame([*can(50, 130, 120, "power"), *arrow(170, 170, 70, 50),
                                layer([260, 80, 150, 140], "#ffd8b8", "ellipse", outline=O),
@@ -505,7 +505,7 @@ def result_pictures():
     s["day13_lose"] = sprite((520, 400), "roundedRect", grad("#5f5a58", "#3c3a3a"), 6, INK, cornerRadius=24, layers=[
         layer([120, 190, 280, 150], grad(*COPPER), "roundedRect", cornerRadius=50, outline=O),
         layer([130, 200, 260, 40], "#2b2320", "ellipse", outline=O3),
-        *[layer([80 + (i * 97) % 300, 30 + (i * 41) % 120, 110, 110], "#2b2828cc", "circle") for i in range(6)],
+        *[layer([150 + (i % 3) * 70 - i * 6, 150 - i * 22, 70 + i * 8, 60 + i * 6], "#3c3838cc", "ellipse") for i in range(6)],
         *flame(150, 300, 70), *flame(225, 300, 70), *flame(300, 300, 70)])
     s["day14_win"] = sprite((520, 400), "roundedRect", grad(*SLATE), 6, INK, cornerRadius=24, layers=[
         layer([120, 50, 280, 280], grad(CREAM, CREAM2), "circle", outline=O),
@@ -514,8 +514,6 @@ def result_pictures():
         layer([40, 40, 70, 90], grad(*BRASS), "triangle", pointing="up", outline=O3),
         layer([410, 40, 70, 90], grad(*BRASS), "triangle", pointing="up", outline=O3),
         layer([150, 340, 220, 40], CLEAR, "rect", caption=cap("3:00", INK, 40))])
-    s["day14_lose"] = sprite((520, 400), "roundedRect", grad("#4a566e", "#2f3a4e"), 6, INK, cornerRadius=24, layers=[
-        *gear(180, 120, 160), *[layer([60 + i * 90, 30 + (i % 2) * 50, 20, 60], "#8fd0f5", "capsule") for i in range(5)]])
     s["day15_win"] = sprite((520, 400), "roundedRect", grad(*NAVY), 6, INK, cornerRadius=24, layers=[
         layer([100, 60, 320, 280], grad("#e9edf1", "#aab4bc"), "roundedRect", cornerRadius=50, outline=O),
         layer([130, 90, 260, 90], "#24385e", "roundedRect", cornerRadius=16, outline=O3),
