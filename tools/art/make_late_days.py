@@ -501,7 +501,9 @@ def result_pictures():
         layer([130, 180, 260, 40], grad("#f0c27a", "#c98a3f"), "ellipse", outline=O3),
         *mushroom(170, 150, 60), *mushroom(290, 156, 50),
         *[layer([170 + i * 70, 40 + (i % 2) * 20, 30, 100], "#ffffffcc", "capsule", rotation=(i - 1) * 12) for i in range(3)],
-        layer([40, 40, 90, 56], grad("#c8f5a0", "#4f9f45"), "ellipse", outline=O3)])
+        layer([40, 64, 110, 28], grad(*COPPER), "roundedRect", cornerRadius=8, outline=O3),
+        layer([60, 24, 70, 56], grad("#c8f5a0", "#4f9f45"), "ellipse", outline=O3),
+        layer([72, 32, 22, 14], "#ffffffaa", "ellipse")])
     s["day13_lose"] = sprite((520, 400), "roundedRect", grad("#5f5a58", "#3c3a3a"), 6, INK, cornerRadius=24, layers=[
         layer([120, 190, 280, 150], grad(*COPPER), "roundedRect", cornerRadius=50, outline=O),
         layer([130, 200, 260, 40], "#2b2320", "ellipse", outline=O3),
