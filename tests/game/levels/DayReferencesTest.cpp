@@ -63,7 +63,8 @@ std::string PathOf(const GameObject& object) {
     return path;
 }
 
-// Any object of that name in the scene, active or not: a day may wake an object before it calls it.
+// The object a lookup by name or path ("UICanvas/Top_Panel") finds as the game's does, except that
+// inactive objects count too: a day may wake an object before it calls it.
 const GameObject* FindNamed(const GameObject& object, std::string_view name) {
     if (object.name() == name) return &object;
     for (const auto& child : object.children()) {
@@ -71,9 +72,16 @@ const GameObject* FindNamed(const GameObject& object, std::string_view name) {
     }
     return nullptr;
 }
-const GameObject* FindNamed(std::string_view name) {
+const GameObject* FindNamed(std::string_view nameOrPath) {
+    if (const GameObject* active = GameObject::Find(nameOrPath)) return active;
+    const size_t slash = nameOrPath.find('/');
     for (const auto& root : engine::Engine::Current().scene().roots()) {
-        if (const GameObject* found = FindNamed(*root, name)) return found;
+        if (slash == std::string_view::npos) {
+            if (const GameObject* found = FindNamed(*root, nameOrPath)) return found;
+        } else if (root->name() == nameOrPath.substr(0, slash)) {
+            if (const engine::Transform* found = root->transform()->Find(nameOrPath.substr(slash + 1)))
+                return found->gameObject();
+        }
     }
     return nullptr;
 }
