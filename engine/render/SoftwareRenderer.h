@@ -54,6 +54,8 @@ public:
     // The reference the fast paths are held to: plain C++ row loops, one-pass filtering, every
     // pixel cleared and every batch drawn however much of it is hidden. Same bytes, more time.
     void SetPlain(bool plain);
+    // Textures whose premultiplied copy the renderer keeps (those drawn that are still alive).
+    size_t cachedTextures() const { return premultiplied_.size(); }
 
 private:
     // A texture with its colours multiplied by alpha, so bilinear filtering needs no weighting.
