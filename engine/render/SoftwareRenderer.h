@@ -51,7 +51,8 @@ public:
     void SetRedrawEveryFrame(bool always) { redrawEveryFrame_ = always; }
 
 private:
-    // A texture with its colours multiplied by alpha, so bilinear filtering needs no weighting.
+    // A copy of a straight-alpha texture with its colours multiplied by alpha, so bilinear
+    // filtering needs no weighting.
     struct Premultiplied {
         std::weak_ptr<const Bitmap> source;
         std::vector<Pixel> pixels;
@@ -59,7 +60,7 @@ private:
     // One recorded batch, with what rasterising it needs worked out once.
     struct Recorded {
         std::shared_ptr<const Bitmap> texture;  // kept alive until the frame after next
-        const Premultiplied* texels = nullptr;
+        const Pixel* texels = nullptr;          // premultiplied
         int tw = 0, th = 0;
         DrawEffect effect = DrawEffect::None;
         std::vector<RenderVertex> vertices;
@@ -73,7 +74,7 @@ private:
         size_t count = 0;
     };
 
-    const Premultiplied* PremultipliedOf(const std::shared_ptr<const Bitmap>& texture);
+    const Pixel* PremultipliedOf(const std::shared_ptr<const Bitmap>& texture);
     // Where this frame differs from the last one drawn; the whole frame when they are not alike.
     void Damage(std::vector<PixelBox>* out) const;
     void Rasterise(const PixelBox& area);
