@@ -5,8 +5,8 @@
 // position, colour) are linear across a triangle, so each row starts from exact values and steps
 // by constant increments. A pixel on an edge belongs to the triangle only if the edge is a top or
 // left edge, which makes adjacent triangles partition the pixels exactly. Textures are sampled
-// bilinearly from a premultiplied copy (kept while the texture lives), so transparent texels never
-// bleed their colour into edges.
+// bilinearly from premultiplied texels (atlas pages are stored so; other textures get a copy kept
+// while they live), so transparent texels never bleed their colour into edges.
 //
 // A band or a damaged rectangle only narrows which pixels are written: every value is still
 // stepped from the start of the triangle's or the quad's own row and column, so a pixel comes out
@@ -108,6 +108,7 @@ void SoftwareRenderer::BeginFrame(int width, int height, Color clear) {
     // loaded anew with the next, and copies of freed pages (megabytes each) would otherwise pile up
     // day after day. The frames still recorded hold their textures, so nothing they draw expires.
     std::erase_if(premultiplied_, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(opaqueWindows_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
 bool SoftwareRenderer::ReadPixels(Bitmap* out) {
@@ -115,23 +116,17 @@ bool SoftwareRenderer::ReadPixels(Bitmap* out) {
     return true;
 }
 
-const SoftwareRenderer::Premultiplied* SoftwareRenderer::PremultipliedOf(
-    const std::shared_ptr<const Bitmap>& texture) {
+const Pixel* SoftwareRenderer::PremultipliedOf(const std::shared_ptr<const Bitmap>& texture) {
+    // Atlas pages are stored premultiplied already; only other bitmaps (text) need a copy.
+    if (texture->premultiplied()) return texture->data();
     auto it = premultiplied_.find(texture.get());
-    if (it != premultiplied_.end() && !it->second.source.expired()) return &it->second;
+    if (it != premultiplied_.end() && !it->second.source.expired()) return it->second.pixels.data();
     Premultiplied& entry = premultiplied_[texture.get()];  // also replaces one of a freed bitmap
     entry.source = texture;
     size_t count = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
     entry.pixels.resize(count);
-    const Pixel* src = texture->data();
-    for (size_t i = 0; i < count; ++i) {
-        unsigned a = src[i].a;
-        entry.pixels[i] = {static_cast<std::uint8_t>((src[i].r * a + 127) / 255),
-                           static_cast<std::uint8_t>((src[i].g * a + 127) / 255),
-                           static_cast<std::uint8_t>((src[i].b * a + 127) / 255),
-                           static_cast<std::uint8_t>(a)};
-    }
-    return &entry;
+    std::transform(texture->data(), texture->data() + count, entry.pixels.begin(), &Bitmap::Premultiplied);
+    return entry.pixels.data();
 }
 
 void SoftwareRenderer::Draw(const DrawBatch& batch) {
@@ -499,16 +494,21 @@ void SoftwareRenderer::PrepareQuad(Recorded& batch, int width, int height) {
     while (opaque.x1 > opaque.x0 && !column(opaque.x1 - 1)) --opaque.x1;
     while (opaque.y0 < opaque.y1 && !row(opaque.y0)) ++opaque.y0;
     while (opaque.y1 > opaque.y0 && !row(opaque.y1 - 1)) --opaque.y1;
-    if (!opaque.empty() && batch.texels->Opaque(wc0, wc1, wr0, wr1, tw)) quad.opaque = opaque;
+    if (!opaque.empty() && OpaqueWindow(batch, wc0, wc1, wr0, wr1)) quad.opaque = opaque;
 }
 
-bool SoftwareRenderer::Premultiplied::Opaque(int c0, int c1, int r0, int r1, int tw) const {
+bool SoftwareRenderer::OpaqueWindow(const Recorded& batch, int c0, int c1, int r0, int r1) {
+    OpaqueWindows& known = opaqueWindows_[batch.texture.get()];
+    if (known.source.expired()) {  // first asked, or a freed bitmap's address come round again
+        known.source = batch.texture;
+        known.windows.clear();
+    }
     const std::uint64_t key = static_cast<std::uint64_t>(c0) | static_cast<std::uint64_t>(c1) << 16 |
                               static_cast<std::uint64_t>(r0) << 32 | static_cast<std::uint64_t>(r1) << 48;
-    if (auto found = opaqueWindows.find(key); found != opaqueWindows.end()) return found->second;
+    if (auto found = known.windows.find(key); found != known.windows.end()) return found->second;
     bool opaque = true;
     for (int r = r0; r <= r1 && opaque; ++r) {
-        const Pixel* row = pixels.data() + static_cast<ptrdiff_t>(r) * tw;
+        const Pixel* row = batch.texels + static_cast<ptrdiff_t>(r) * batch.tw;
         for (int c = c0; c <= c1; ++c) {
             if (row[c].a != 255) {
                 opaque = false;
@@ -517,8 +517,8 @@ bool SoftwareRenderer::Premultiplied::Opaque(int c0, int c1, int r0, int r1, int
         }
     }
     // A handful of windows a picture (the sprites cut from it); bounded all the same.
-    if (opaqueWindows.size() > 256) opaqueWindows.clear();
-    opaqueWindows.emplace(key, opaque);
+    if (known.windows.size() > 256) known.windows.clear();
+    known.windows.emplace(key, opaque);
     return opaque;
 }
 
@@ -534,7 +534,7 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
     const int cy0 = std::max(py0, clip.y0), cy1 = std::min(quad.py1, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return true;
     const int width = frame_.width(), height = frame_.height();
-    const Pixel* texels = batch.texels ? batch.texels->pixels.data() : nullptr;
+    const Pixel* texels = batch.texels;
     const int tw = batch.tw, th = batch.th;
     const bool grey = batch.effect == DrawEffect::Grey;
     Color tint = v[0].color;
@@ -688,7 +688,7 @@ void SoftwareRenderer::DrawTriangle(const Recorded& batch, const PixelBox& clip,
     maxY = std::min(maxY, clip.y1 - 1);
     if (minX > maxX || minY > maxY || clip.x0 > maxX || clip.x1 <= minX) return;
 
-    const Pixel* texels = batch.texels ? batch.texels->pixels.data() : nullptr;
+    const Pixel* texels = batch.texels;
     const int tw = batch.tw, th = batch.th;
     const bool grey = batch.effect == DrawEffect::Grey;
     float invArea2 = 1.0f / area2;

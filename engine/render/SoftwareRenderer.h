@@ -58,13 +58,17 @@ public:
     size_t cachedTextures() const { return premultiplied_.size(); }
 
 private:
-    // A texture with its colours multiplied by alpha, so bilinear filtering needs no weighting.
+    // A copy of a straight-alpha texture with its colours multiplied by alpha, so bilinear
+    // filtering needs no weighting.
     struct Premultiplied {
         std::weak_ptr<const Bitmap> source;
         std::vector<Pixel> pixels;
-        // Whether every texel of columns c0..c1 and rows r0..r1 is opaque, worked out once a window.
-        bool Opaque(int c0, int c1, int r0, int r1, int tw) const;
-        mutable std::unordered_map<std::uint64_t, bool> opaqueWindows;
+    };
+    // Which windows of a texture (texel columns and rows, packed) are opaque all through: a
+    // sprite's is read once, not once a frame.
+    struct OpaqueWindows {
+        std::weak_ptr<const Bitmap> source;
+        std::unordered_map<std::uint64_t, bool> windows;
     };
     // An unrotated rectangle with one colour (most sprites, images and texts), worked out once
     // when it is recorded: the pixels it covers, its texel position as a function of the pixel's,
@@ -84,7 +88,7 @@ private:
     // One recorded batch, with what rasterising it needs worked out once.
     struct Recorded {
         std::shared_ptr<const Bitmap> texture;  // kept alive until the frame after next
-        const Premultiplied* texels = nullptr;
+        const Pixel* texels = nullptr;          // premultiplied
         int tw = 0, th = 0;
         DrawEffect effect = DrawEffect::None;
         std::vector<RenderVertex> vertices;
@@ -103,14 +107,16 @@ private:
         size_t count = 0;
     };
 
-    const Premultiplied* PremultipliedOf(const std::shared_ptr<const Bitmap>& texture);
+    const Pixel* PremultipliedOf(const std::shared_ptr<const Bitmap>& texture);
     // Where this frame differs from the last one drawn; the whole frame when they are not alike.
     void Damage(std::vector<PixelBox>* out) const;
     void Rasterise(const PixelBox& area);
     void DrawBatchIn(const Recorded& batch, const PixelBox& clip, BandScratch& scratch);
     void DrawTriangle(const Recorded& batch, const PixelBox& clip, const RenderVertex& a,
                       const RenderVertex& b, const RenderVertex& c);
-    static void PrepareQuad(Recorded& batch, int width, int height);
+    void PrepareQuad(Recorded& batch, int width, int height);
+    // Whether every texel of the batch's texture in columns c0..c1 and rows r0..r1 is opaque.
+    bool OpaqueWindow(const Recorded& batch, int c0, int c1, int r0, int r1);
     // Most sprites, images and texts are unrotated rectangles: drawn without edge tests.
     bool DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip, BandScratch& scratch);
 
@@ -124,6 +130,7 @@ private:
     PixelBox damage_;
     std::vector<PixelBox> damageRects_;
     std::unordered_map<const Bitmap*, Premultiplied> premultiplied_;
+    std::unordered_map<const Bitmap*, OpaqueWindows> opaqueWindows_;
     std::unique_ptr<WorkerPool> pool_;
     std::vector<BandScratch> scratch_;  // one per band
 };
