@@ -552,6 +552,17 @@ int RunPlaythrough(const Options& options) {
         }
         sessionOptions.language = language;
     }
+    // A script whose moves only work against one draw of the random generator (dodging what a
+    // mini-game throws at random places) names its seed.
+    if (const JsonValue* seed = script.Find("seed"); seed && !options.seedGiven) {
+        if (!seed->isNumber() || seed->asNumber() < 0 || seed->asNumber() != std::floor(seed->asNumber())) {
+            std::fprintf(stderr, "%s: /seed: expected a whole number, 0 or more, got %s\n",
+                         options.playScript.c_str(), seed->Dump().c_str());
+            return 1;
+        }
+        sessionOptions.seed = static_cast<uint64_t>(seed->asNumber());
+        sessionOptions.seedGiven = true;
+    }
     std::string dataDir = options.dataDir;
     bool ownDataDir = dataDir.empty();
     if (ownDataDir) {

@@ -29,7 +29,8 @@
 //
 // A script starts from the data folder it is given (--data-dir), or a fresh empty one; in a fresh
 // one, "saved": {"/Level.json": [...]} writes each file of saved progress before the start.
-// --scene, --lang, --ads and --channel on the command line win over the script's own.
+// "seed": 7 seeds the random generator, for a script that dodges what a mini-game throws at random
+// places. --scene, --lang, --ads, --channel and --seed on the command line win over the script's own.
 #pragma once
 
 #include "app/CommandLine.h"

@@ -130,5 +130,36 @@ TEST(Playthrough, AScriptSetsTheDeviceLanguageUnlessTheCommandLineDoes) {
     }
 }
 
+// A script may name the seed its moves were made for; anything but a whole number, 0 or more,
+// stops the run before it starts, naming the field.
+TEST(Playthrough, AScriptSeedMustBeAWholeNumber) {
+    engine::testing::TempFolder folder;
+    struct Case {
+        const char* seed;
+        int exitCode;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"7", 0, "1 steps passed"},
+        {"0", 0, "1 steps passed"},
+        {"-1", 1, "/seed: expected a whole number, 0 or more, got -1"},
+        {"2.5", 1, "/seed: expected a whole number"},
+        {"\"7\"", 1, "/seed: expected a whole number"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        std::filesystem::path script = folder.path() / ("seed" + std::to_string(index++) + ".json");
+        FILE* f = std::fopen(script.c_str(), "w");
+        std::fputs(
+            (std::string("{ \"seed\": ") + c.seed + ", \"steps\": [ { \"waitFrames\": 1 } ] }").c_str(), f);
+        std::fclose(f);
+        ProgramRun run =
+            RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace
 }  // namespace app
