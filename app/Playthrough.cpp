@@ -612,12 +612,15 @@ int RunPlaythrough(const Options& options) {
     // A script whose moves only work against one draw of the random generator (dodging what a
     // mini-game throws at random places) names its seed.
     if (const JsonValue* seed = script.Find("seed"); seed && !options.seedGiven) {
-        if (!seed->isNumber() || seed->asNumber() < 0 || seed->asNumber() != std::floor(seed->asNumber())) {
-            std::fprintf(stderr, "%s: /seed: expected a whole number, 0 or more, got %s\n",
+        // Up to 2^53, where a JSON number still holds every whole number exactly.
+        constexpr double kMaxSeed = 9007199254740992.0;
+        const double value = seed->isNumber() ? seed->asNumber() : -1;
+        if (!(value >= 0 && value <= kMaxSeed) || value != std::floor(value)) {
+            std::fprintf(stderr, "%s: /seed: expected a whole number from 0 to 2^53, got %s\n",
                          options.playScript.c_str(), seed->Dump().c_str());
             return 1;
         }
-        sessionOptions.seed = static_cast<uint64_t>(seed->asNumber());
+        sessionOptions.seed = static_cast<uint64_t>(value);
         sessionOptions.seedGiven = true;
     }
     std::string dataDir = options.dataDir;

@@ -229,7 +229,7 @@ TEST(Playthrough, AFolderThatCannotBeMadeIsNamedWithExitOne) {
     }
 }
 
-// A script may name the seed its moves were made for; anything but a whole number, 0 or more,
+// A script may name the seed its moves were made for; anything but a whole number from 0 to 2^53
 // stops the run before it starts, naming the field.
 TEST(Playthrough, AScriptSeedMustBeAWholeNumber) {
     engine::testing::TempFolder folder;
@@ -241,7 +241,9 @@ TEST(Playthrough, AScriptSeedMustBeAWholeNumber) {
     const Case cases[] = {
         {"7", 0, "1 steps passed"},
         {"0", 0, "1 steps passed"},
-        {"-1", 1, "/seed: expected a whole number, 0 or more, got -1"},
+        {"9007199254740992", 0, "1 steps passed"},
+        {"-1", 1, "/seed: expected a whole number from 0 to 2^53, got -1"},
+        {"1e300", 1, "/seed: expected a whole number"},
         {"2.5", 1, "/seed: expected a whole number"},
         {"\"7\"", 1, "/seed: expected a whole number"},
     };
