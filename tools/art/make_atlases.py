@@ -534,6 +534,9 @@ def item_atlas():
         layer([14, 40, 64, 14], grad(*WOOD), "capsule", rotation=-45, outline=o),
         layer([46, 8, 40, 26], grad("#c7d0d8", "#8d99a4"), "roundedRect", cornerRadius=5, rotation=-45, outline=o),
         layer([40, 34, 16, 10], "#8d99a4", "capsule", rotation=45, outline={"width": 3, "color": INK})])
+    # The last days' items are drawn with their rooms' pictograms.
+    from make_late_days import late_day_items
+    s.update(late_day_items())
     return {"pixelsPerUnit": 100, "sprites": s}
 
 
