@@ -14,6 +14,9 @@
 //            // "screenshotAt" seconds into the hold (default halfway)
 //       { "back": true },
 //       { "wait": 0.5 }, { "waitFrames": 3 },
+//       { "seed": 7 },    // the random generator starts afresh from this seed: moves that dodge what
+//                         // a mini-game throws at random places then meet the same throws wherever
+//                         // the script is played from
 //       { "expect": { "active": "UICanvas/Door" } },   // or "inactive"
 //       { "expect": { "text": "UICanvas/Title", "equals": "Opened" } },   // or "contains"
 //       { "expect": { "prefs": "_Volume", "equals": 1 } },
@@ -29,8 +32,7 @@
 //
 // A script starts from the data folder it is given (--data-dir), or a fresh empty one; in a fresh
 // one, "saved": {"/Level.json": [...]} writes each file of saved progress before the start.
-// "seed": 7 seeds the random generator, for a script that dodges what a mini-game throws at random
-// places. --scene, --lang, --ads, --channel and --seed on the command line win over the script's own.
+// --scene, --lang, --ads and --channel on the command line win over the script's own.
 #pragma once
 
 #include "app/CommandLine.h"

@@ -229,9 +229,9 @@ TEST(Playthrough, AFolderThatCannotBeMadeIsNamedWithExitOne) {
     }
 }
 
-// A script may name the seed its moves were made for; anything but a whole number from 0 to 2^53
-// stops the run before it starts, naming the field.
-TEST(Playthrough, AScriptSeedMustBeAWholeNumber) {
+// A seed step starts the random generator afresh; anything but a whole number from 0 to 2^53 stops
+// the run, naming the step.
+TEST(Playthrough, ASeedStepTakesAWholeNumber) {
     engine::testing::TempFolder folder;
     struct Case {
         const char* seed;
@@ -239,20 +239,20 @@ TEST(Playthrough, AScriptSeedMustBeAWholeNumber) {
         const char* output;
     };
     const Case cases[] = {
-        {"7", 0, "1 steps passed"},
-        {"0", 0, "1 steps passed"},
-        {"9007199254740992", 0, "1 steps passed"},
-        {"-1", 1, "/seed: expected a whole number from 0 to 2^53, got -1"},
-        {"1e300", 1, "/seed: expected a whole number"},
-        {"2.5", 1, "/seed: expected a whole number"},
-        {"\"7\"", 1, "/seed: expected a whole number"},
+        {"7", 0, "2 steps passed"},
+        {"0", 0, "2 steps passed"},
+        {"9007199254740992", 0, "2 steps passed"},
+        {"-1", 1, "step 1 (seed) failed: \"seed\" takes a whole number from 0 to 2^53, not -1"},
+        {"1e300", 1, "\"seed\" takes a whole number"},
+        {"2.5", 1, "\"seed\" takes a whole number"},
+        {"\"7\"", 1, "\"seed\" takes a whole number"},
     };
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         std::filesystem::path script = folder.path() / ("seed" + std::to_string(index++) + ".json");
         WriteScript(script,
-                    std::string("{ \"seed\": ") + c.seed + ", \"steps\": [ { \"waitFrames\": 1 } ] }");
+                    std::string("{ \"steps\": [ { \"seed\": ") + c.seed + " }, { \"waitFrames\": 1 } ] }");
         ProgramRun run =
             RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
