@@ -30,8 +30,13 @@ void LevelSystem::Init() {
 
 void LevelSystem::Init(Level_Panel* levelPanel) {
     levelPath_ = kLevelPath;
-    CollectLevelButtons(levelPanel);
+    // The table decides how many day buttons there are: it loads first, then the panel lays out
+    // one button per record, and those are the buttons bound.
+    levelGOList_.clear();
     LoadLevels();
+    if (levelPanel) levelPanel->BuildDayButtons(static_cast<int>(Levels().size()));
+    CollectLevelButtons(levelPanel);
+    WarnOfButtonsWithoutLevels();
     InitLevelInfo();
 }
 
@@ -69,11 +74,14 @@ bool LevelSystem::LoadLevels() {
                             levels[i]->Id, "; the days are counted by position ", "(", i + 1, " here)"));
         }
     }
-    if (levels.size() < levelGOList_.size()) {
-        engine::Debug::LogWarning(engine::Str("LevelSystem: ", levelGOList_.size(), " day buttons but ",
-                                              levels.size(), " levels; the extra buttons stay locked"));
-    }
     return loaded;
+}
+
+void LevelSystem::WarnOfButtonsWithoutLevels() const {
+    if (Levels().size() < levelGOList_.size()) {
+        engine::Debug::LogWarning(engine::Str("LevelSystem: ", levelGOList_.size(), " day buttons but ",
+                                              Levels().size(), " levels; the extra buttons stay locked"));
+    }
 }
 
 // Days an update ships after a save was made would stay locked for good: the day before them was

@@ -36,7 +36,8 @@ public:
     LevelSystem();
     ~LevelSystem() override;
 
-    // Binds to the facade's level select panel, loads the table and binds the day buttons.
+    // Binds to the facade's level select panel, loads the table, has the panel lay out one day
+    // button per record and binds them.
     void Init() override;
     // The same with the panel given (null: no buttons to bind, the table still loads).
     void Init(Level_Panel* levelPanel);
@@ -83,6 +84,7 @@ public:
 private:
     static void UnlockFirstGainedDay(LevelList& levels, const std::vector<size_t>& gained);
     void CollectLevelButtons(Level_Panel* levelPanel);
+    void WarnOfButtonsWithoutLevels() const;
     void InitLevelInfo();
     void ShowLocked(LevelEvent& button, bool locked) const;
 
