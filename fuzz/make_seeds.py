@@ -22,7 +22,12 @@ MAPPED = {"Level": 0, "Card": 1, "AnswerTip": 2, "TextTip": 3, "UIPanelType": 4}
 SAVED = {"Level": 0, "Card": 1, "AnswerTip": 2, "TextTip": 3}
 
 
+ONLY = None  # with --only, the one target whose seeds are written
+
+
 def write(out, target, data):
+    if ONLY and target != ONLY:
+        return
     folder = out / target
     folder.mkdir(parents=True, exist_ok=True)
     (folder / hashlib.sha1(data).hexdigest()).write_bytes(data)
@@ -42,7 +47,11 @@ def language_tables():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out", type=pathlib.Path)
-    out = parser.parse_args().out
+    parser.add_argument("--only", metavar="TARGET", help="write only this target's seeds")
+    args = parser.parse_args()
+    out = args.out
+    global ONLY
+    ONLY = args.only
 
     for path in sorted(CONTENT.rglob("*.json")):
         data = path.read_bytes()
@@ -112,7 +121,8 @@ def main():
         {"screenshot": "shot"}, {"restart": True}, {"expect": {"quit": False}}]}, indent=1).encode())
 
     for folder in sorted(out.iterdir()):
-        print(f"seeds: {folder.name}: {sum(1 for _ in folder.iterdir())} files")
+        if not ONLY or folder.name == ONLY:
+            print(f"seeds: {folder.name}: {sum(1 for _ in folder.iterdir())} files")
 
 
 if __name__ == "__main__":
