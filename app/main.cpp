@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Frontends.h"
 #include "app/Inspector.h"
+#include "app/Monkey.h"
 #include "app/Playthrough.h"
 #include "engine/assets/FontLibrary.h"
 #include "engine/core/Core.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     if (!options.inspectFile.empty()) return app::RunInspect(options);
     // The game's first frame has text on it: the font is looked up beside the start-up.
     const auto font = engine::FontLibrary::OpenDefaultInBackground();
+    if (options.monkeySeconds) return app::RunMonkey(options);
     // Said at once: a run that waited for a window that can never open would show nothing forever.
     if (std::string noDisplay = app::NoDisplayMessage(options); !noDisplay.empty()) {
         std::fputs(noDisplay.c_str(), stderr);

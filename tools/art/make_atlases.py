@@ -523,6 +523,9 @@ def item_atlas():
         layer([8, 24, 74, 44], grad("#9fd8f5", "#6aa8d8"), "roundedRect", cornerRadius=8, rotation=-8, outline=o),
         layer([14, 32, 22, 22], "#ffffff", "rect", rotation=-8, outline={"width": 2, "color": INK}),
         layer([42, 34, 32, 6], INK, "rect", rotation=-8), layer([42, 46, 24, 6], INK, "rect", rotation=-8)])
+    # The last days' items are drawn with their rooms' pictograms.
+    from make_late_days import late_day_items
+    s.update(late_day_items())
     return {"pixelsPerUnit": 100, "sprites": s}
 
 

@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(DayTemplatesTest, EveryDayLoadsWithoutAContentError) {
-    for (const char* day : {"Day1", "Day2", "Day3"}) {
+    for (const char* day : {"Day1", "Day2", "Day3", "Day13", "Day14", "Day15"}) {
         SCOPED_TRACE(day);
         GameObject* level = Load(day);
         ASSERT_NE(level, nullptr);
@@ -120,6 +120,15 @@ TEST_F(DayTemplatesTest, TheTapsOfAPlayerEndTheDayOrChangeNothing) {
          {{"FuseBox/Closed"}, {"FuseBox/Open/GreenSwitch"}, {"FuseBox/Open/GreenSwitch"}, {"ExitDoor", 7.5f}},
          {"win-day2_win-null"}},
         {"day 3's door, still shut", "Day3", {{"Door", 15}}, {}},
+        // The knob goes round past three flames, but an empty pot has nothing to burn.
+        {"day 13, the knob round an empty pot", "Day13", {{"Knob"}, {"Knob"}, {"Knob"}, {"Knob"}, {"Door"}}, {}},
+        // Before the gear is in, the crank does not move the clock to the door's hour.
+        {"day 14, the crank of a stopped clock",
+         "Day14",
+         {{"Crank"}, {"Crank"}, {"Crank"}, {"Crank"}, {"Crank"}, {"Crank"}, {"Door"}},
+         {}},
+        // Without a coin the machine gives nothing, and the barrier stays down while the guard sleeps.
+        {"day 15 without a coin", "Day15", {{"Vending/ButtonA"}, {"Vending/ButtonB"}, {"Booth/Guard"}, {"Barrier"}}, {}},
     };
     auto atlas =
         std::dynamic_pointer_cast<engine::SpriteAtlas>(engine::Resources::Load("atlas", "Atlas/GOAtlas"));
