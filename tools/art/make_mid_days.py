@@ -320,7 +320,9 @@ def answers():
         weight(272, 142, 2), weight(296, 142, 3), badge(300, 110, 3),
         weight(420, 340, 4), layer([410, 330, 70, 66], CLEAR, "circle", outline={"width": 6, "color": RED}),
         layer([410, 360, 70, 8], RED, "capsule", rotation=-45),
-        layer([60, 30, 80, 70], grad("#9aa6b0", "#6f7a84"), "roundedRect", cornerRadius=10, outline=O3), badge(160, 60, 4)])
+        layer([60, 30, 80, 70], "#262c31", "roundedRect", cornerRadius=10, outline=O3),
+        layer([72, 52, 24, 24], CLEAR, "circle", outline={"width": 6, "color": "#e2a52c"}),
+        layer([94, 60, 34, 8], "#e2a52c", "rect"), badge(160, 60, 4)])
     bricks = [layer([60 + c * 50, 150 + r * 32, 44, 26], grad("#d9805a", "#b0553a"), "roundedRect", cornerRadius=4, outline=O3)
               for r in range(2) for c in range(3)]
     s["d12_answer_1"] = pic(DUSK, [
