@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/platform/PlatformServices.h"
@@ -82,11 +83,36 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
     cli.set_version_flag("--version", std::string("latchkey ") + LATCHKEY_VERSION);
     auto* headless =
         cli.add_flag("--headless", o.headless, "Run without a window (for tests and scripted runs)");
-    cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", o.seed, "Seed of the random generator, for reproducible runs");
+    // Read as text and converted here: CLI11's own number checks take 1e30 frames or a seed of -1
+    // silently, and name a range of hundreds of digits when they do refuse.
+    std::string frames, seed;
+    cli.add_option("--frames", frames, "Run this many frames, then exit")
+        ->type_name("N")
+        ->check(Check(
+            [](const std::string& v) {
+                long long n;
+                return ParseWhole(v, n);
+            },
+            "not a whole number of frames from 0 to " +
+                std::to_string(std::numeric_limits<long long>::max())));
+    cli.add_option("--seed", seed, "Seed of the random generator, for reproducible runs")
+        ->type_name("N")
+        ->check(Check(
+            [](const std::string& v) {
+                uint64_t n;
+                return ParseWhole(v, n);
+            },
+            "not a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max())));
     cli.add_option("--content", o.contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
     cli.add_option("--data-dir", o.dataDir, "Folder for saved progress and settings (created when needed)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                return v.empty()
+                           ? std::string("an empty folder name (leave the option out for the default one)")
+                           : std::string();
+            },
+            ""));
 
     std::string lang, window, safeArea;
     cli.add_option("--lang", lang,
@@ -149,7 +175,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
         result.exitCode = code;
         return result;
     }
+    if (!frames.empty()) ParseWhole(frames, o.frames.emplace());
     o.seedGiven = cli.count("--seed") > 0;
+    if (o.seedGiven) ParseWhole(seed, o.seed);
     if (!lang.empty()) o.language = engine::ParseLanguageCode(lang);
     o.window = cli.count("--window") > 0;
     if (!window.empty()) o.screenSize = ParseScreenSize(window);

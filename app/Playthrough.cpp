@@ -21,6 +21,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Prefs.h"
@@ -50,6 +51,12 @@ constexpr double kDelta = 1.0 / 60.0;
 // the late update and the fixed physics step (0.02 s) runs on most frames but not all, so two
 // frames make sure at least one physics step has seen the object at the drop point.
 constexpr int kDropHoldFrames = 2;
+// The most game time one step may spend (a wait, a hold, a drag): an hour is far beyond any scene
+// and keeps every frame count well inside an int.
+constexpr double kMaxStepSeconds = 3600;
+constexpr int kMaxStepFrames = 216000;  // kMaxStepSeconds at 60 frames a second
+// Points are screen pixels; anything beyond this is a typo, not a place on a screen.
+constexpr double kMaxCoordinate = 1e6;
 
 class StepFailure : public std::runtime_error {
 public:
@@ -72,6 +79,30 @@ engine::GameObject* FindAnyByPath(std::string_view path) {
 
 std::string Describe(const JsonValue& value) {
     return value.Dump();
+}
+
+// Seconds a step spends, from 0 to kMaxStepSeconds.
+double CheckedSeconds(const JsonValue& value, const char* key) {
+    if (!value.isNumber() || !(value.asNumber() >= 0 && value.asNumber() <= kMaxStepSeconds))
+        throw StepFailure(
+            Str("\"", key, "\" takes seconds from 0 to ", kMaxStepSeconds, ", not ", Describe(value)));
+    return value.asNumber();
+}
+
+// A count of frames, from 0 to kMaxStepFrames; 3.0 counts as whole.
+int CheckedFrames(const JsonValue& value, const char* key) {
+    const bool whole =
+        value.isInt() || (value.isNumber() && value.asNumber() == std::floor(value.asNumber()));
+    if (!whole || !(value.asNumber() >= 0 && value.asNumber() <= kMaxStepFrames))
+        throw StepFailure(
+            Str("\"", key, "\" takes a whole number from 0 to ", kMaxStepFrames, ", not ", Describe(value)));
+    return static_cast<int>(value.asNumber());
+}
+
+// A script's name names its temporary data folder, so it must be one plain folder name.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 class Session {
@@ -161,8 +192,12 @@ public:
     Vec2 Point(const JsonValue& target, const char* what) {
         if (target.isArray() && target.asArray().size() == 2 && target.asArray()[0].isNumber() &&
             target.asArray()[1].isNumber()) {
-            return {static_cast<float>(target.asArray()[0].asNumber()),
-                    static_cast<float>(target.asArray()[1].asNumber())};
+            const double x = target.asArray()[0].asNumber(), y = target.asArray()[1].asNumber();
+            if (!(std::fabs(x) <= kMaxCoordinate && std::fabs(y) <= kMaxCoordinate))
+                throw StepFailure(Str(what, " at ", Describe(target), ": a point lies within ",
+                                      static_cast<long long>(kMaxCoordinate),
+                                      " pixels of the screen's corner"));
+            return {static_cast<float>(x), static_cast<float>(y)};
         }
         if (!target.isString()) throw StepFailure(Str(what, " must be an object path or a point [x, y]"));
         engine::GameObject* object = engine::GameObject::Find(target.asString());
@@ -192,10 +227,9 @@ public:
             if (!offset->isArray()) throw StepFailure("\"offset\" must be pixels [dx, dy]");
             b = b + Point(*offset, "offset a drag by");
         }
-        double seconds = Number(fields, "seconds", 0.5);
-        double hold = Number(fields, "holdFrames", kDropHoldFrames);
-        if (hold < 0 || hold != std::floor(hold))
-            throw StepFailure("\"holdFrames\" takes a whole number, 0 or more");
+        const double seconds = SecondsField(fields, "seconds", 0.5);
+        const JsonValue* holdFrames = fields.Find("holdFrames");
+        const int hold = holdFrames ? CheckedFrames(*holdFrames, "holdFrames") : kDropHoldFrames;
         int frames = std::max(2, static_cast<int>(seconds / kDelta));
         Pointer(engine::PointerEvent::Kind::Down, a);
         for (int i = 1; i <= frames; ++i) {
@@ -205,7 +239,7 @@ public:
         // A drop target learns that the dragged object arrived from the trigger contacts, which the
         // physics step finds only after the object was moved there; let go on the frame of arrival
         // and the drop is a cancel. So the pointer rests at the end first.
-        Frames(static_cast<int>(hold));
+        Frames(hold);
         Pointer(engine::PointerEvent::Kind::Up, b);
     }
 
@@ -215,10 +249,10 @@ public:
         const JsonValue* at = fields.Find("at");
         if (!at) throw StepFailure("a hold needs \"at\"");
         Vec2 point = Point(*at, "hold");
-        const double seconds = Number(fields, "seconds", 1.0);
+        const double seconds = SecondsField(fields, "seconds", 1.0);
         const JsonValue* shot = fields.Find("screenshot");
         if (shot && !shot->isString()) throw StepFailure("a hold's \"screenshot\" is the picture's name");
-        const double shotAt = std::clamp(Number(fields, "screenshotAt", seconds / 2), 0.0, seconds);
+        const double shotAt = std::clamp(SecondsField(fields, "screenshotAt", seconds / 2), 0.0, seconds);
         Pointer(engine::PointerEvent::Kind::Down, point);
         if (shot) {
             Seconds(shotAt);
@@ -228,6 +262,11 @@ public:
             Seconds(seconds);
         }
         Pointer(engine::PointerEvent::Kind::Up, point);
+    }
+
+    static double SecondsField(const JsonValue& fields, const char* key, double fallback) {
+        const JsonValue* value = fields.Find(key);
+        return value ? CheckedSeconds(*value, key) : fallback;
     }
 
     static double Number(const JsonValue& fields, const char* key, double fallback) {
@@ -318,14 +357,11 @@ public:
         if (name.find("..") != std::string::npos)
             throw StepFailure("\"file\" must stay inside the data folder");
         fs::path path = fs::path(dataDir_) / fs::path(name).relative_path();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw StepFailure(Str("no file ", path.string()));
-        std::stringstream buffer;
-        buffer << in.rdbuf();
+        std::string text, error;
+        if (!engine::ReadWholeFile(path, &text, &error))
+            throw StepFailure(Str("no file ", path.string(), " (", error, ")"));
         JsonValue document;
-        std::string error;
-        if (!JsonValue::Parse(buffer.str(), &document, &error))
-            throw StepFailure(Str(path.string(), ": ", error));
+        if (!JsonValue::Parse(text, &document, &error)) throw StepFailure(Str(path.string(), ": ", error));
         const JsonValue* pointer = fields.Find("pointer");
         const JsonValue* equals = fields.Find("equals");
         if (!pointer || !pointer->isString() || !equals)
@@ -473,7 +509,11 @@ public:
             renderer_.Render(offscreen_);
             offscreen_.ReadPixels(&pixels);
         }
-        fs::create_directories(options_.screenshotDir);
+        std::error_code ec;
+        fs::create_directories(options_.screenshotDir, ec);
+        if (ec)
+            throw StepFailure(
+                Str("cannot create the screenshot folder ", options_.screenshotDir, ": ", ec.message()));
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", index);
         fs::path file = fs::path(options_.screenshotDir) / (prefix + name + ".png");
@@ -509,15 +549,27 @@ std::string StepKind(const JsonValue& step) {
 static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, const std::string& name,
                      const JsonValue& steps);
 
+// Creates `folder` (and the folders above it) unless it is there; false, said on stderr, when it
+// cannot be made or something else is in its place.
+static bool MakeFolder(const std::string& folder, const char* what) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec && !fs::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (!ec) return true;
+    std::fprintf(stderr, "latchkey: cannot create the %s %s: %s\n", what, folder.c_str(),
+                 ec.message().c_str());
+    return false;
+}
+
 int RunPlaythrough(const Options& options) {
-    std::ifstream in(options.playScript, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text, error;
+    if (!engine::ReadWholeFile(options.playScript, &text, &error)) {
+        std::fprintf(stderr, "%s: cannot be read (%s)\n", options.playScript.c_str(), error.c_str());
+        return 1;
+    }
     JsonValue script;
-    std::string error;
-    if (!in || !JsonValue::Parse(text.str(), &script, &error)) {
-        std::fprintf(stderr, "%s: %s\n", options.playScript.c_str(),
-                     error.empty() ? "cannot be read" : error.c_str());
+    if (!JsonValue::Parse(text, &script, &error)) {
+        std::fprintf(stderr, "%s: %s\n", options.playScript.c_str(), error.c_str());
         return 1;
     }
     const JsonValue* steps = script.Find("steps");
@@ -527,6 +579,11 @@ int RunPlaythrough(const Options& options) {
     }
     std::string name = fs::path(options.playScript).stem().string();
     if (const JsonValue* n = script.Find("name"); n && n->isString()) name = n->asString();
+    if (!IsPlainName(name)) {
+        std::fprintf(stderr, "%s: /name: \"%s\" must be a plain name (no \"/\", \"\\\", \".\" or \"..\")\n",
+                     options.playScript.c_str(), name.c_str());
+        return 1;
+    }
 
     Options sessionOptions = options;
     if (const JsonValue* scene = script.Find("scene"); scene && scene->isString() && options.scene.empty())
@@ -554,12 +611,20 @@ int RunPlaythrough(const Options& options) {
     }
     std::string dataDir = options.dataDir;
     bool ownDataDir = dataDir.empty();
+    std::error_code ec;
     if (ownDataDir) {
         // Self-contained: a fresh data folder for this run, removed afterwards.
-        dataDir = (fs::temp_directory_path() / Str("latchkey-play-", name, "-", ::getpid())).string();
-        fs::remove_all(dataDir);
+        const fs::path temporary = fs::temp_directory_path(ec);
+        if (ec) {
+            std::fprintf(stderr, "latchkey: no temporary folder for the playthrough's data (%s)\n",
+                         ec.message().c_str());
+            return 1;
+        }
+        dataDir = (temporary / Str("latchkey-play-", name, "-", ::getpid())).string();
+        fs::remove_all(dataDir, ec);
     }
-    fs::create_directories(dataDir);
+    if (!MakeFolder(dataDir, "data folder")) return 1;
+    if (!options.screenshotDir.empty() && !MakeFolder(options.screenshotDir, "screenshot folder")) return 1;
     // A fresh folder may start from saved progress the script brings along, so a session can
     // begin on a later day without replaying the earlier ones.
     if (const JsonValue* saved = script.Find("saved"); saved && ownDataDir) {
@@ -575,7 +640,15 @@ int RunPlaythrough(const Options& options) {
                              options.playScript.c_str(), file.c_str());
                 return 1;
             }
-            std::ofstream(fs::path(dataDir) / relative, std::ios::binary) << content.Dump();
+            const fs::path target = fs::path(dataDir) / relative;
+            std::ofstream out(target, std::ios::binary);
+            out << content.Dump();
+            if (!out.flush()) {
+                std::fprintf(stderr, "%s: /saved: cannot write %s\n", options.playScript.c_str(),
+                             target.string().c_str());
+                if (ownDataDir) fs::remove_all(dataDir, ec);
+                return 1;
+            }
         }
     }
     int exitCode = PlaySteps(sessionOptions, dataDir, name, *steps);
@@ -609,11 +682,9 @@ static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, 
                 engine::Input::QueueBack();
                 session.Frame();
             } else if (kind == "wait") {
-                if (!value.isNumber()) throw StepFailure("\"wait\" takes seconds");
-                session.Seconds(value.asNumber());
+                session.Seconds(CheckedSeconds(value, "wait"));
             } else if (kind == "waitFrames") {
-                if (!value.isInt()) throw StepFailure("\"waitFrames\" takes a whole number");
-                session.Frames(static_cast<int>(value.asInt()));
+                session.Frames(CheckedFrames(value, "waitFrames"));
             } else if (kind == "expect") {
                 session.Expect(value, log);
             } else if (kind == "screenshot") {

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 namespace {
@@ -31,6 +35,53 @@ Pixel Over(Pixel dst, Pixel src, int srcAlpha) {
     auto mix = [&](int s, int d) { return static_cast<std::uint8_t>((s * sw + d * dw + total / 2) / total); };
     return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b),
             static_cast<std::uint8_t>((total + 127) / 255)};
+}
+
+struct ImageSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// The size a PNG (its IHDR chunk, which must come first) or a JPEG (its first start-of-frame
+// segment) declares; none for anything else, or a header cut short.
+std::optional<ImageSize> DeclaredSize(std::string_view bytes) {
+    constexpr std::string_view kPng = "\x89PNG\r\n\x1a\n";
+    if (bytes.starts_with(kPng)) {
+        if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+        return ImageSize{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+    }
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<std::uint8_t>(bytes[at]) != 0xFF) return std::nullopt;
+        const std::uint8_t marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length follows
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // the image data before any frame
+        const size_t length = BigEndian(bytes, at + 2, 2);
+        // Start of frame: every 0xC0..0xCF except the tables 0xC4 (Huffman), 0xC8 and 0xCC.
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return ImageSize{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,8 +127,32 @@ void Bitmap::Draw(const Bitmap& source, int x, int y, float opacity) {
     }
 }
 
-std::optional<Bitmap> Bitmap::LoadPng(const std::string& path, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+std::optional<Bitmap> Bitmap::LoadPng(const std::string& path, std::string* error, std::int64_t maxPixels) {
+    std::string bytes, reason;
+    if (!ReadWholeFile(path, &bytes, &reason)) {
+        if (error) *error = "cannot read image " + path + ": " + reason;
+        return std::nullopt;
+    }
+    const std::optional<ImageSize> size = DeclaredSize(bytes);
+    if (!size) {
+        if (error) *error = "cannot read image " + path + ": not a PNG or JPEG file";
+        return std::nullopt;
+    }
+    constexpr std::uint32_t kMax = kMaxFileSide;
+    if (size->width < 1 || size->height < 1 || size->width > kMax || size->height > kMax) {
+        if (error)
+            *error = Str("image ", path, " declares ", size->width, "x", size->height,
+                         " pixels; an image has 1 to ", kMaxFileSide, " a side");
+        return std::nullopt;
+    }
+    if (std::int64_t{size->width} * size->height > maxPixels) {
+        if (error)
+            *error = Str("image ", path, " declares ", size->width, "x", size->height,
+                         " pixels, more than the ", std::max<std::int64_t>(maxPixels, 0), " left for it");
+        return std::nullopt;
+    }
+    SDL_Surface* loaded =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1);
     if (!loaded) {
         if (error) *error = "cannot read image " + path + ": " + IMG_GetError();
         return std::nullopt;

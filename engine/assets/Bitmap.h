@@ -48,8 +48,14 @@ public:
     // straight alpha), its alpha scaled by `opacity`. Pixels falling outside are clipped.
     void Draw(const Bitmap& source, int x, int y, float opacity = 1.0f);
 
-    // Null (with the reason in `error`) when the file is missing or not a readable image.
-    static std::optional<Bitmap> LoadPng(const std::string& path, std::string* error);
+    // The widest and tallest image a file may hold. Its header's size is checked before the
+    // pixels are decoded, so a file that declares a huge image costs nothing.
+    static constexpr int kMaxFileSide = 8192;
+
+    // Null (with the reason in `error`) when the file is missing, not a PNG or JPEG image, larger
+    // than kMaxFileSide a side or `maxPixels` in all, or cannot be decoded.
+    static std::optional<Bitmap> LoadPng(const std::string& path, std::string* error,
+                                         std::int64_t maxPixels = std::int64_t{kMaxFileSide} * kMaxFileSide);
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
     // JPEG at `quality` 1..100, replacing any file at the path; alpha is dropped.
     bool SaveJpg(const std::string& path, int quality, std::string* error = nullptr) const;

@@ -7,8 +7,9 @@
 namespace engine {
 
 bool ReadContentFile(const std::filesystem::path& file, const std::string& displayName, std::string* text) {
-    if (Resources::ReadFile(file, text)) return true;
-    Debug::LogError(Str(displayName, ": cannot read ", file.string()));
+    std::string error;
+    if (Resources::ReadFile(file, text, &error)) return true;
+    Debug::LogError(Str(displayName, ": cannot read ", file.string(), " (", error, ")"));
     return false;
 }
 

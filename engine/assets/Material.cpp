@@ -96,8 +96,9 @@ void RegisterMaterialAssetKind() {
                  Debug::LogError(Str("material \"", name, "\": no file ", logical, ".material.json"));
                  return std::shared_ptr<Asset>();
              }
-             if (!Resources::ReadFile(file, &text)) {
-                 Debug::LogError(Str(logical, ".material.json: cannot be read"));
+             std::string error;
+             if (!Resources::ReadFile(file, &text, &error)) {
+                 Debug::LogError(Str(logical, ".material.json: cannot be read (", error, ")"));
                  return std::shared_ptr<Asset>();
              }
              return std::shared_ptr<Asset>(Material::FromText(text, logical + ".material.json"));

@@ -6,6 +6,7 @@
 #include "engine/assets/Prefab.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/assets/ContentFile.h"
 #include "engine/assets/Resources.h"
@@ -296,12 +297,24 @@ std::vector<GameObject*> LoadScene(std::string_view logicalPath) {
         return {};
     }
     std::string text;
-    if (!Resources::ReadFile(file, &text)) {
-        Debug::LogError(Str("scene \"", logicalPath, "\": cannot read ", file.string()));
+    std::string error;
+    if (!Resources::ReadFile(file, &text, &error)) {
+        Debug::LogError(Str("scene \"", logicalPath, "\": cannot read ", file.string(), " (", error, ")"));
         return {};
     }
     return LoadSceneText(text, std::string(logicalPath) + ".prefab.json");
 }
+
+namespace {
+
+// The scene a load asked for in this frame is to replace the current one with. Each load would
+// clear the scene and build its file again, so of many asks in one frame (a boot scene with
+// thousands of loaders) only the last one's is built, once.
+struct PendingSceneLoad {
+    std::optional<std::string> path;
+};
+
+}  // namespace
 
 bool LoadSceneAsync(std::string_view logicalPath) {
     std::filesystem::path file;
@@ -311,9 +324,27 @@ bool LoadSceneAsync(std::string_view logicalPath) {
         return false;
     }
     Engine& engine = Engine::Current();
-    engine.mainThread().Post([&engine, path = std::string(logicalPath)] {
+    PendingSceneLoad& pending = engine.Service<PendingSceneLoad>();
+    if (pending.path) {
+        if (*pending.path != logicalPath)
+            Debug::LogWarning(Str("scene \"", logicalPath, "\" asked for while \"", *pending.path,
+                                  "\" was still to load; only \"", logicalPath, "\" loads"));
+        pending.path = std::string(logicalPath);
+        return true;
+    }
+    pending.path = std::string(logicalPath);
+    engine.mainThread().Post([&engine] {
+        PendingSceneLoad& load = engine.Service<PendingSceneLoad>();
+        if (!load.path) return;
+        const std::string path = std::move(*load.path);
+        load.path.reset();
         engine.scene().ClearForLoad();
-        LoadScene(path);
+        // The scene that asked is gone with the rest: with nothing loaded in its place there is
+        // nothing left to show or to tap, so the run ends as a failed start.
+        if (LoadScene(path).empty()) {
+            Debug::LogError(Str("nothing to show: the scene \"", path, "\" did not load; the game stops"));
+            engine.RequestQuit(1);
+        }
     });
     return true;
 }

@@ -2,9 +2,7 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "engine/animation/Animation.h"
@@ -14,6 +12,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/FileRead.h"
 #include "engine/reflect/FieldCodec.h"
 
 namespace engine {
@@ -103,13 +102,8 @@ bool Resources::FindFile(std::string_view logicalPath, const std::vector<std::st
     return false;
 }
 
-bool Resources::ReadFile(const fs::path& file, std::string* bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    *bytes = std::move(buffer).str();
-    return !in.bad();
+bool Resources::ReadFile(const fs::path& file, std::string* bytes, std::string* error) {
+    return ReadWholeFile(file, bytes, error);
 }
 
 void Resources::RegisterLoader(AssetLoader loader) {
@@ -218,9 +212,9 @@ void RegisterEngineAssetKinds() {
     Resources::RegisterLoader({"text",
                                {".json", ".txt", ".bytes", ".csv", ""},
                                [](std::string_view, const fs::path& file) -> std::shared_ptr<Asset> {
-                                   std::string bytes;
-                                   if (!Resources::ReadFile(file, &bytes)) {
-                                       Debug::LogError(Str(file.string(), ": cannot be read"));
+                                   std::string bytes, error;
+                                   if (!Resources::ReadFile(file, &bytes, &error)) {
+                                       Debug::LogError(Str(file.string(), ": cannot be read (", error, ")"));
                                        return nullptr;
                                    }
                                    return std::make_shared<TextAsset>(std::move(bytes));

@@ -59,7 +59,9 @@ public:
     // Why a path is refused ("it holds \"..\""), or null when it is acceptable; nothing is logged,
     // so a loader can report the refusal at its own place in a file.
     static const char* PathProblem(std::string_view logicalPath);
-    static bool ReadFile(const std::filesystem::path& file, std::string* bytes);
+    // The whole file (a regular file of at most kMaxReadFileBytes); false with the reason in
+    // `error` otherwise.
+    static bool ReadFile(const std::filesystem::path& file, std::string* bytes, std::string* error = nullptr);
 
     // Registers a kind of asset (engine start-up and subsystems do this once).
     static void RegisterLoader(AssetLoader loader);

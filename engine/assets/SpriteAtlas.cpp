@@ -4,6 +4,8 @@
 #include "engine/assets/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/assets/ContentFile.h"
@@ -24,6 +26,13 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxSide = 4096;
 constexpr int kPadding = 2;
+// Lengths and offsets inside a sprite (layer boxes, radii, shadows, caption places): a few sprite
+// sides either way is all any drawing can use.
+constexpr float kMaxLength = 4.0f * kMaxSide;
+// What one atlas may hold, checked before anything is drawn or decoded: about four times the
+// largest shipped atlas in drawn sprites (two full-size ones), and as much again in PNG pages.
+constexpr std::int64_t kMaxDrawnPixels = std::int64_t{2} * kMaxSide * kMaxSide;
+constexpr std::int64_t kMaxPagePixels = std::int64_t{4} * kMaxSide * kMaxSide;
 
 template <typename E>
 struct Named {
@@ -151,6 +160,10 @@ private:
     bool ReadNumber(const JsonValue& v, float* out) {
         double value;
         if (!codec_detail::ReadFloat(v, &value, context_)) return false;
+        if (!(std::fabs(value) <= kMaxLength)) {
+            context_.Error(Str("expected a number from ", -kMaxLength, " to ", kMaxLength, ", got ", value));
+            return false;
+        }
         *out = static_cast<float>(value);
         return true;
     }
@@ -163,6 +176,19 @@ private:
             return false;
         }
         *out = static_cast<int>(value);
+        return true;
+    }
+
+    // An offset in pixels (a shadow's, a caption's); out of range, it keeps its value.
+    bool ReadOffset(const JsonValue& v, Vec2* out) {
+        Vec2 value = *out;
+        if (!Codec<Vec2>::Read(v, value, context_)) return false;
+        if (!(std::fabs(value.x) <= kMaxLength && std::fabs(value.y) <= kMaxLength)) {
+            context_.Error(
+                Str("expected an offset within ", kMaxLength, " pixels, got [", value.x, ", ", value.y, "]"));
+            return false;
+        }
+        *out = value;
         return true;
     }
 
@@ -380,7 +406,7 @@ private:
         for (const auto& [key, value] : v.asObject()) {
             ReadContext::Scope scope(context_, key);
             if (key == "offset") {
-                Codec<Vec2>::Read(value, shadow.offset, context_);
+                ReadOffset(value, &shadow.offset);
             } else if (key == "blur") {
                 ReadNumber(value, &shadow.blur);
             } else if (key == "color") {
@@ -410,7 +436,7 @@ private:
             } else if (key == "padding") {
                 ReadNumber(value, &caption.padding);
             } else if (key == "offset") {
-                Codec<Vec2>::Read(value, caption.offset, context_);
+                ReadOffset(value, &caption.offset);
             } else {
                 context_.Error("unknown key \"" + key +
                                "\" (a caption has text, color, size, minSize, padding, offset)");
@@ -443,11 +469,13 @@ private:
                 continue;
             }
             std::string error;
-            std::optional<Bitmap> bitmap = Bitmap::LoadPng(file.string(), &error);
+            std::optional<Bitmap> bitmap =
+                Bitmap::LoadPng(file.string(), &error, kMaxPagePixels - pagePixels_);
             if (!bitmap) {
                 context_.Error("page \"" + logical + "\" is not a readable PNG: " + error);
                 continue;
             }
+            pagePixels_ += std::int64_t{bitmap->width()} * bitmap->height();
             page.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
         }
     }
@@ -548,6 +576,14 @@ private:
                     context_.Error("a drawn sprite needs \"size\": [width, height], here or in \"defaults\"");
                 return;
             }
+            const std::int64_t pixels = std::int64_t{settings.recipe.width} * settings.recipe.height;
+            if (pixels > kMaxDrawnPixels - drawnPixels_) {
+                context_.Error(Str("a ", settings.recipe.width, "x", settings.recipe.height,
+                                   " sprite takes the atlas past the ", kMaxDrawnPixels,
+                                   " pixels its drawn sprites may have; it is left out"));
+                return;
+            }
+            drawnPixels_ += pixels;
             entry.recipe = settings.recipe;
             entry.pointer = context_.pointer;
         }
@@ -630,6 +666,8 @@ private:
     std::string folder_;  // of the atlas file, for its pages
     ReadContext context_;
     std::vector<Page> pages_;
+    std::int64_t pagePixels_ = 0;   // of the pages loaded so far
+    std::int64_t drawnPixels_ = 0;  // of the recipes taken so far
 };
 
 }  // namespace

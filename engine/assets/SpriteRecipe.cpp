@@ -209,10 +209,12 @@ void DrawLayer(const SpriteLayer& layer, Bitmap& image) {
                        layer.box.y + layer.box.height};
     const ShapeField field(layer.shape, layer.pointing, layer.cornerRadius, box, layer.rotation);
     const Vec2 reach = field.reach(), centre = field.centre();
-    const int x0 = std::max(0, static_cast<int>(std::floor(centre.x - reach.x - 1)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - reach.y - 1)));
-    const int x1 = std::min(image.width(), static_cast<int>(std::ceil(centre.x + reach.x + 1)));
-    const int y1 = std::min(image.height(), static_cast<int>(std::ceil(centre.y + reach.y + 1)));
+    // Clamped while still floats: a layer far off the image must not overflow an int.
+    auto column = [](float v, int size) { return v > 0.0f ? static_cast<int>(std::min(v, float(size))) : 0; };
+    const int x0 = column(std::floor(centre.x - reach.x - 1), image.width());
+    const int y0 = column(std::floor(centre.y - reach.y - 1), image.height());
+    const int x1 = column(std::ceil(centre.x + reach.x + 1), image.width());
+    const int y1 = column(std::ceil(centre.y + reach.y + 1), image.height());
     const float outline = std::max(layer.outline.width, 0.0f);
     const Premul line = Premultiply(layer.outline.color);
     for (int y = y0; y < y1; ++y) {

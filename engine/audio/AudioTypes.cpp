@@ -22,13 +22,12 @@ std::shared_ptr<Asset> LoadAudio(std::string_view logicalPath, const fs::path& f
     const std::string fileName = file.filename().string();
     const std::string extension = EndsWith(fileName, ".sfx.json") ? ".sfx.json" : file.extension().string();
     const std::string displayName = std::string(logicalPath) + extension;
-    std::string bytes;
-    if (!Resources::ReadFile(file, &bytes)) {
-        Debug::LogError(Str(displayName, ": cannot be read"));
+    std::string bytes, error;
+    if (!Resources::ReadFile(file, &bytes, &error)) {
+        Debug::LogError(Str(displayName, ": cannot be read (", error, ")"));
         return nullptr;
     }
     if (extension == ".sfx.json") return LoadSfxRecipe(bytes, displayName);
-    std::string error;
     std::shared_ptr<AudioClip> clip =
         extension == ".ogg" ? DecodeOgg(bytes, &error) : DecodeWav(bytes, &error);
     if (!clip) Debug::LogError(Str(displayName, ": cannot be decoded (", error, ")"));

@@ -2,17 +2,14 @@
 // one (nlohmann writes 1.0f as "1.0"), so the file stays readable with no type tags.
 #include "engine/platform/PrefsStore.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 
@@ -88,14 +85,8 @@ void PrefsStore::Load() {
     std::string text;
     if (ec) {
         reason = ec.message();
-    } else if (std::filesystem::is_directory(status)) {
-        reason = "a folder is in its place";
     } else {
-        std::ifstream in(file_, std::ios::binary);
-        std::stringstream contents;
-        if (in) contents << in.rdbuf();
-        if (!in) reason = std::strerror(errno);
-        text = contents.str();
+        ReadWholeFile(file_, &text, &reason);
     }
     if (!reason.empty()) {
         // The player's settings may be in there: play on the defaults, and leave the file alone.
@@ -119,7 +110,14 @@ void PrefsStore::Load() {
         return;
     }
     for (const auto& [key, value] : root.items()) {
-        if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            // Read as signed, 2^64 - 1 would come back as -1.
+            auto n = value.get<unsigned long long>();
+            if (n <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
+                values_.emplace(key, static_cast<int>(n));
+                continue;
+            }
+        } else if (value.is_number_integer()) {
             auto n = value.get<long long>();
             if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
                 values_.emplace(key, static_cast<int>(n));

@@ -8,5 +8,6 @@ void Loading::Reflect(engine::TypeBuilder<Loading>& type) {
 }
 
 void Loading::Start() {
-    engine::LoadSceneAsync(sceneName);
+    // The boot scene has nothing else to show: without the scene it loads, the start has failed.
+    if (!engine::LoadSceneAsync(sceneName)) engine::Engine::Current().RequestQuit(1);
 }

@@ -4,15 +4,13 @@
 // then reads a whole table and anything it still refuses really is not the table's shape.
 #include "game/core/PersistedTable.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileRead.h"
 
 namespace table_store {
 namespace {
@@ -44,27 +42,7 @@ Saved ReadSaved(const std::string& path, std::string* text, std::string* reason)
         *reason = "a folder is in its place";
         return Saved::Unopenable;
     }
-    if (!fs::is_regular_file(status)) {
-        *reason = "it is not a regular file";
-        return Saved::Unopenable;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        *reason = std::strerror(errno);
-        return Saved::Unopenable;
-    }
-    text->clear();
-    char buffer[8192];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) {
-        *reason = std::strerror(error);
-        return Saved::Unopenable;
-    }
-    return Saved::Read;
+    return engine::ReadWholeFile(path, text, reason) ? Saved::Read : Saved::Unopenable;
 }
 
 // The record's key field: "Id" (levels, hints) or "ID" (cards), when it is a whole number.

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/FileRead.h"
 #include "game/framework/Base64.h"
 
 #ifndef LATCHKEY_CIPHER_KEY
@@ -140,15 +140,12 @@ std::optional<std::string> SaveHelper::ReadData(std::string_view str, bool isFil
     if (isFile) {
         source = std::string(str);
         if (!IsFileExist(source)) return std::nullopt;
-        std::ifstream in(source, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        if (!in) {
-            engine::Debug::LogWarning(
-                engine::Str("SaveHelper.ReadData: ", source, ": cannot be read; treated as missing"));
+        std::string reason;
+        if (!engine::ReadWholeFile(source, &fileText, &reason)) {
+            engine::Debug::LogWarning(engine::Str("SaveHelper.ReadData: ", source, ": cannot be read (",
+                                                  reason, "); treated as missing"));
             return std::nullopt;
         }
-        fileText = std::move(contents).str();
         str = fileText;
     }
 

@@ -1,9 +1,10 @@
 // The spreadsheet reader; see LTCSVLoader.h.
 #include "game/presentation/LTCSVLoader.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/platform/FileRead.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ int Quotes(std::string_view text) {
 }  // namespace
 
 bool LTCSVLoader::ReadFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return false;
-    ReadAll(in);
+    std::string text;
+    if (!engine::ReadWholeFile(fileName, &text)) return false;
+    ReadMultiLine(text);
     return true;
 }
 

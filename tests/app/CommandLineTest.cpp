@@ -33,6 +33,16 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(r.options.frames, 12);
     EXPECT_TRUE(r.options.seedGiven);
     EXPECT_EQ(r.options.seed, 99u);
+
+    // The ends of the ranges are taken whole.
+    r = Parse({"--frames", "0", "--seed", "18446744073709551615"});
+    ASSERT_FALSE(r.exitCode);
+    EXPECT_EQ(r.options.frames, 0);
+    EXPECT_EQ(r.options.seed, 18446744073709551615u);
+    r = Parse({"--frames", "9223372036854775807", "--seed", "0"});
+    ASSERT_FALSE(r.exitCode);
+    EXPECT_EQ(r.options.frames, 9223372036854775807);
+    EXPECT_EQ(r.options.seed, 0u);
 }
 
 TEST(CommandLine, ReadsTheDeviceSettings) {
@@ -112,8 +122,19 @@ TEST(CommandLine, BadInputIsAnErrorNamingTheOption) {
         std::vector<std::string> args;
         std::string mention;
     };
-    for (const Case& c : {Case{{"--frames", "many"}, "--frames"},
-                          Case{{"--frames", "-3"}, "--frames"},
+    // Out-of-range numbers name the range in a few digits, not a double's 309.
+    const std::string frameRange = "--frames: not a whole number of frames from 0 to 9223372036854775807";
+    const std::string seedRange = "--seed: not a whole number from 0 to 18446744073709551615";
+    for (const Case& c : {Case{{"--frames", "many"}, frameRange},
+                          Case{{"--frames", "-3"}, frameRange},
+                          Case{{"--frames", "-1"}, frameRange + ": -1"},
+                          Case{{"--frames", "99999999999999999999999"}, frameRange},
+                          Case{{"--frames", "1e30"}, frameRange},
+                          Case{{"--frames", "1.5"}, frameRange},
+                          Case{{"--seed", "-1"}, seedRange},
+                          Case{{"--seed", "18446744073709551616"}, seedRange},
+                          Case{{"--seed", "1.5"}, seedRange},
+                          Case{{"--data-dir", ""}, "--data-dir: an empty folder name"},
                           Case{{"--no-such-flag"}, "--no-such-flag"},
                           Case{{"--content", "/no/such/folder"}, "/no/such/folder"},
                           Case{{"--lang", "klingon"}, "--lang"},
@@ -203,6 +224,37 @@ TEST(Program, ABadPanelTableStopsTheStartUpNamingTheEntry) {
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("missing from the scene"), std::string::npos) << run.output;
+}
+
+// The boot scene shows nothing of its own: when the main scene it loads cannot be read, the run
+// says so and ends with exit code 1 instead of drawing an empty screen and exiting 0.
+TEST(Program, AMainSceneThatCannotBeLoadedStopsTheStartWithExitCode1) {
+    namespace fs = std::filesystem;
+    engine::testing::TempFolder content;
+    fs::copy(fs::path(LATCHKEY_SOURCE_DIR) / "content", content.path(), fs::copy_options::recursive);
+    const fs::path main = content.path() / "Scenes/Main.prefab.json";
+    struct Case {
+        const char* what;
+        void (*spoil)(const fs::path& main);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"not JSON", [](const fs::path& f) { std::ofstream(f) << "[ {"; },
+         "nothing to show: the scene \"Scenes/Main\" did not load"},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f); }, "scene \"Scenes/Main\" not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(main);
+        c.spoil(main);
+        engine::testing::TempFolder data;
+        testing::ProgramRun run =
+            testing::RunProgram("--headless --frames 100000 --content " + content.path().string() +
+                                    " --data-dir " + data.path().string(),
+                                "timeout 60");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

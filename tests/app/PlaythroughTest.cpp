@@ -130,5 +130,104 @@ TEST(Playthrough, AScriptSetsTheDeviceLanguageUnlessTheCommandLineDoes) {
     }
 }
 
+void WriteScript(const std::filesystem::path& file, const std::string& text) {
+    FILE* f = std::fopen(file.c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+}
+
+// Numbers a script gives for time are turned into frame counts: one beyond what a step may spend
+// stops the run, naming the step and the field, instead of overflowing an int (or, for the
+// largest whole number, waiting no frames at all).
+TEST(Playthrough, NumbersOutOfRangeStopTheRunNamingTheStepAndField) {
+    engine::testing::TempFolder folder;
+    struct Case {
+        const char* step;
+        int exitCode;
+        const char* output;
+    };
+    const Case cases[] = {
+        {R"({ "wait": 1e10 })", 1, "step 1 (wait) failed: \"wait\" takes seconds from 0 to 3600"},
+        {R"({ "wait": -0.5 })", 1, "step 1 (wait) failed: \"wait\" takes seconds from 0 to 3600"},
+        {R"({ "hold": { "at": [10, 10], "seconds": 1e308 } })", 1,
+         "step 1 (hold) failed: \"seconds\" takes seconds from 0 to 3600"},
+        {R"({ "hold": { "at": [10, 10], "seconds": 0.1, "screenshotAt": 1e308 } })", 1,
+         "\"screenshotAt\" takes seconds from 0 to 3600"},
+        {R"({ "drag": { "from": [10, 10], "to": [20, 20], "seconds": 1e308 } })", 1,
+         "step 1 (drag) failed: \"seconds\" takes seconds"},
+        {R"({ "drag": { "from": [10, 10], "to": [20, 20], "seconds": -1e308 } })", 1,
+         "step 1 (drag) failed: \"seconds\" takes seconds"},
+        {R"({ "drag": { "from": [10, 10], "to": [20, 20], "holdFrames": 3e9 } })", 1,
+         "step 1 (drag) failed: \"holdFrames\" takes a whole number from 0 to 216000"},
+        {R"({ "drag": { "from": [10, 10], "to": [20, 20], "holdFrames": 1.5 } })", 1,
+         "\"holdFrames\" takes a whole number"},
+        {R"({ "waitFrames": 9223372036854775807 })", 1,
+         "step 1 (waitFrames) failed: \"waitFrames\" takes a whole number from 0 to 216000"},
+        {R"({ "waitFrames": -1 })", 1, "\"waitFrames\" takes a whole number"},
+        {R"({ "tap": [1e300, 10] })", 1, "step 1 (tap) failed: tap at"},
+        {R"({ "wait": 0.5 })", 0, "1 steps passed"},
+        {R"({ "waitFrames": 3 })", 0, "1 steps passed"},
+        {R"({ "drag": { "from": [10, 10], "to": [20, 20], "seconds": 0, "holdFrames": 0 } })", 0,
+         "1 steps passed"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        std::filesystem::path script = folder.path() / ("numbers" + std::to_string(index++) + ".json");
+        WriteScript(script, std::string("{ \"steps\": [ ") + c.step + " ] }");
+        ProgramRun run =
+            RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+    }
+}
+
+// The script's name names its temporary data folder, which is removed after the run: a name that
+// is not one plain folder name would play in (and remove) a folder elsewhere, so it is refused.
+TEST(Playthrough, ANameThatIsNotAPlainFolderNameIsRefused) {
+    engine::testing::TempFolder folder;
+    int index = 0;
+    for (const char* name : {"../../escape", "..", ".", "a/b", "a\\\\b", ""}) {
+        SCOPED_TRACE(name);
+        std::filesystem::path script = folder.path() / ("name" + std::to_string(index++) + ".json");
+        WriteScript(script,
+                    std::string("{ \"name\": \"") + name + "\", \"steps\": [ { \"waitFrames\": 1 } ] }");
+        ProgramRun run =
+            RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("/name: "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("must be a plain name"), std::string::npos) << run.output;
+    }
+}
+
+// A data or screenshot folder that cannot be made ends the run at once with its path named and
+// exit code 1, not an uncaught exception.
+TEST(Playthrough, AFolderThatCannotBeMadeIsNamedWithExitOne) {
+    engine::testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "a-file";
+    WriteScript(file, "not a folder");
+    const std::filesystem::path script = folder.path() / "shot.json";
+    WriteScript(script, R"({ "steps": [ { "screenshot": "start" } ] })");
+    struct Case {
+        std::string option;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"--data-dir " + file.string(), "cannot create the data folder " + file.string()},
+        {"--data-dir " + (file / "under").string(),
+         "cannot create the data folder " + (file / "under").string()},
+        {"--screenshot-dir " + file.string(), "cannot create the screenshot folder " + file.string()},
+        {"--screenshot-dir " + (file / "under").string(),
+         "cannot create the screenshot folder " + (file / "under").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        ProgramRun run = RunProgram("--content " + kSource + "/content --scene Scenes/Demo " + c.option +
+                                    " --play " + script.string());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -360,25 +360,38 @@ def hint_atlas():
     s["d2_answer_2"] = pic(room(("#dfe8c8", "#bccf9e"), fuse + exit_door + [
         ring(105, 165, 48), badge(50, 110, 2)] + arrow_to(140, 200, 330, 220) + [ring(395, 200, 78),
                                                                              badge(470, 110, 3)]))
-    shelf = [layer([60, 150, 150, 16], grad("#d79a63", "#a86b40"), "roundedRect", cornerRadius=6, outline=o)]
-    chest = [layer([250, 230, 170, 110], grad("#c98a55", "#8d5c38"), "roundedRect", cornerRadius=12, outline=o),
-             layer([318, 260, 34, 30], grad(*GOLD), "roundedRect", cornerRadius=6, outline=o)]
-    key3 = [layer([100, 118, 28, 28], "#00000000", "circle", outline={"width": 7, "color": "#e2a52c"}),
-            layer([126, 128, 34, 8], "#e2a52c", "rect")]
-    s["d3_answer_1"] = pic(room(("#f8d3cc", "#e9aea4"), shelf + key3 + chest + [ring(128, 132, 42), badge(80, 80, 1)] +
-                                arrow_to(160, 150, 330, 270) + [ring(335, 275, 50), badge(400, 210, 2)]))
-    crate = [layer([300, 220, 150, 120], grad("#e2b27a", "#b98356"), "roundedRect", cornerRadius=8, outline=o)]
-    clock = [layer([230, 40, 90, 90], grad("#fffdf6", "#e6dfcf"), "circle", outline={"width": 5, "color": "#5e3b25"})]
+    # Day 3: the crate's screwdriver opens the vent (the note); the clock set to five opens its door
+    # (the key); the key opens the chest (a coin); both coins go in the door's slot.
+    crate = [layer([60, 220, 150, 120], grad("#e2b27a", "#b98356"), "roundedRect", cornerRadius=8, outline=o),
+             layer([50, 205, 170, 24], grad("#d79a63", "#a86b40"), "roundedRect", cornerRadius=6, outline=o)]
+    vent = [layer([330, 50, 150, 100], grad("#d0d6db", "#9aa6b0"), "roundedRect", cornerRadius=8, outline=o)] + [
+        layer([350, y, 110, 8], "#5f6b76", "capsule") for y in (70, 90, 110, 130)]
+    driver = [layer([120, 150, 60, 12], "#b8c0c8", "rect", rotation=-35, outline=o),
+              layer([90, 165, 40, 18], grad(*CORAL), "capsule", rotation=-35, outline=o)]
+    s["d3_answer_1"] = pic(room(("#f8d3cc", "#e9aea4"), crate + vent + driver + [
+        ring(135, 275, 80), badge(40, 200, 1)] + arrow_to(180, 150, 330, 110) + [ring(405, 100, 80), badge(500, 40, 2)]))
+    import math
+    hand = lambda cx, cy, length, hour, width, colour: layer(
+        [cx + math.sin(math.radians(30 * hour)) * length / 2 - width / 2,
+         cy - math.cos(math.radians(30 * hour)) * length / 2 - length / 2, width, length], colour, "roundedRect",
+        cornerRadius=3, rotation=30 * hour)
+    clock = [layer([220, 160, 110, 140], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=10, outline=o),
+             layer([195, 20, 160, 160], grad("#fffdf6", "#e6dfcf"), "circle", outline={"width": 6, "color": "#5e3b25"}),
+             hand(275, 100, 56, 0, 6, INK), hand(275, 100, 40, 5, 8, RED),
+             layer([245, 195, 60, 80], grad("#d79a63", "#a86b40"), "roundedRect", cornerRadius=6, outline=o)]
+    s["d3_answer_2"] = pic(room(("#f8d3cc", "#e9aea4"), clock + [
+        ring(275, 100, 92), badge(140, 50, 3),
+        layer([390, 30, 80, 60], "#00000000", "rect", caption=cap("×5", RED, 40)),
+        ring(275, 235, 56), badge(380, 250, 4)]))
     coin = lambda x, y: layer([x - 20, y - 20, 40, 40], grad("#ffe27a", "#dd9a1f"), "circle", outline=o)
-    s["d3_answer_2"] = pic(room(("#f8d3cc", "#e9aea4"), clock + crate + [coin(120, 370), coin(390, 200),
-                                                                         ring(120, 370, 38), badge(70, 320, 1),
-                                                                         ring(390, 200, 38), badge(450, 150, 2)]))
-    door3 = [layer([240, 90, 120, 210], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=10, outline=o)]
-    box = [layer([400, 160, 50, 60], grad(*GOLD), "roundedRect", cornerRadius=10, outline=o),
-           layer([418, 172, 14, 26], INK, "capsule")]
-    s["d3_answer_3"] = pic(room(("#f8d3cc", "#e9aea4"), door3 + box + [coin(90, 360), coin(150, 360)] +
-                                arrow_to(170, 350, 410, 200) + [ring(425, 190, 50), badge(480, 120, 3),
-                                                                ring(300, 195, 80), badge(200, 80, 4)]))
+    chest = [layer([40, 230, 170, 110], grad("#c98a55", "#8d5c38"), "roundedRect", cornerRadius=12, outline=o),
+             layer([108, 260, 34, 30], grad(*GOLD), "roundedRect", cornerRadius=6, outline=o)]
+    door3 = [layer([330, 90, 130, 210], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=10, outline=o),
+             layer([372, 140, 46, 80], grad("#d0d6db", "#9aa6b0"), "roundedRect", cornerRadius=8, outline=o),
+             layer([384, 150, 22, 8], INK, "capsule")]
+    s["d3_answer_3"] = pic(room(("#f8d3cc", "#e9aea4"), chest + door3 + [coin(125, 200), ring(125, 275, 70), badge(40, 190, 5),
+                                                                 coin(230, 370), coin(280, 370)] +
+                                arrow_to(250, 350, 380, 200) + [ring(395, 180, 56), badge(480, 110, 6)]))
     # Days 4-6: the slot machine, the picture wheel, the train.
     star = lambda x, y: layer([x - 22, y - 22, 44, 44], "#00000000", "rect", caption=cap("★", "#e9a92a", 44, padding=0))
     machine = [layer([150, 60, 240, 300], grad("#ff8a72", "#c9412f"), "roundedRect", cornerRadius=24, outline=o),
@@ -453,11 +466,15 @@ def item_atlas():
     s["coin"] = sprite((90, 90), "circle", grad("#ffe27a", "#dd9a1f"), 5, INK,
                        layers=[layer([17, 17, 56, 56], "#00000000", "circle", outline={"width": 3, "color": "#b97f17"})],
                        caption=cap("1", "#8a5a12", 40))
+    # Day 3's note from behind the vent: the wall clock drawn at five o'clock, its little door below.
     s["note"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
-        layer([14, 10, 62, 72], "#fffaf0", "rect", rotation=-6, outline=o),
-        layer([24, 26, 40, 4], "#9db4d8", "rect", rotation=-6), layer([24, 38, 40, 4], "#9db4d8", "rect", rotation=-6),
-        layer([24, 50, 30, 4], "#9db4d8", "rect", rotation=-6),
-        layer([38, 58, 30, 20], "#00000000", "rect", caption=cap("3 7", CORAL[1], 18))])
+        layer([12, 4, 66, 82], "#fffaf0", "rect", rotation=-4, outline=o),
+        layer([22, 10, 46, 46], "#ffffff", "circle", outline={"width": 4, "color": "#5e3b25"}),
+        layer([43, 16, 4, 19], INK, "roundedRect", cornerRadius=2),
+        layer([47, 32, 5, 17], CORAL[1], "roundedRect", cornerRadius=2, rotation=-30),
+        layer([40, 28, 10, 10], CORAL[1], "circle"),
+        layer([33, 60, 24, 20], grad(*WOOD), "roundedRect", cornerRadius=3, outline={"width": 3, "color": INK}),
+        layer([50, 68, 5, 5], grad(*GOLD), "circle")])
     teeth = [layer([38, 4, 14, 82], "#9aa6b0", "roundedRect", cornerRadius=3, rotation=r, outline=o)
              for r in (0, 45, 90, 135)]
     s["gear"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=teeth + [
@@ -657,6 +674,28 @@ def room_atlas():
     s["d3_crate"] = sprite((200, 180), "roundedRect", grad("#e2b27a", "#b98356"), 5, INK, cornerRadius=8, layers=[
         layer([14, 14, 172, 152], "#00000000", "rect", outline={"width": 4, "color": "#8d5c38"}),
         layer([-10, 82, 220, 16], "#8d5c38", "rect", rotation=40)])
+    # Day 3's wall clock: the hour hand is its own sprite (it turns about the face's centre, which is
+    # 0.65 above the sprite's centre) and the little door covers the compartment in the case.
+    ticks = [layer([106, 16, 8, 18], "#5e3b25", "rect"), layer([106, 166, 8, 18], "#5e3b25", "rect"),
+             layer([26, 96, 18, 8], "#5e3b25", "rect"), layer([176, 96, 18, 8], "#5e3b25", "rect")]
+    s["d3_wallclock"] = sprite((220, 330), "rect", "#00000000", 0, INK, layers=[
+        layer([40, 150, 140, 172], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=14, outline=o),
+        layer([66, 206, 88, 98], "#2a1a0f", "roundedRect", cornerRadius=8),
+        layer([14, 4, 192, 192], grad("#fffdf6", "#e6dfcf"), "circle", outline={"width": 9, "color": "#5e3b25"})]
+        + ticks + [layer([106, 40, 8, 62], "#2a1a0f", "roundedRect", cornerRadius=3)])
+    s["d3_clock_hand"] = sprite((24, 150), "rect", "#00000000", 0, INK, layers=[
+        layer([8, 30, 8, 48], CORAL[1], "roundedRect", cornerRadius=3, outline={"width": 2, "color": INK}),
+        layer([2, 65, 20, 20], CORAL[1], "circle", outline={"width": 3, "color": INK})])
+    s["d3_clock_door"] = sprite((92, 102), "roundedRect", grad("#d79a63", "#a86b40"), 4, INK, cornerRadius=8, layers=[
+        layer([12, 12, 68, 78], "#00000000", "roundedRect", cornerRadius=6, outline={"width": 3, "color": "#6e4126"}),
+        layer([66, 44, 14, 14], grad(*GOLD), "circle", outline={"width": 3, "color": INK})])
+    # Day 3's coin slot on the door leaf: a lamp lights for each coin dropped in.
+    s["d3_coinslot"] = sprite((96, 170), "roundedRect", grad("#d0d6db", "#9aa6b0"), 5, INK, cornerRadius=14, layers=[
+        layer([22, 16, 52, 16], INK, "capsule"),
+        layer([28, 52, 40, 40], "#5f6b76", "circle", outline={"width": 4, "color": INK}),
+        layer([28, 108, 40, 40], "#5f6b76", "circle", outline={"width": 4, "color": INK})])
+    s["d3_coinslot_lamp"] = sprite((40, 40), "circle", grad("#fff3a8", "#ffc21f"), 4, INK,
+                                   caption=cap("1", "#8a5a12", 24))
     s["room_sparkle"] = {"size": [60, 60], "shape": "rect", "fill": "#00000000", "outline": {"width": 0},
                          "layers": [layer([26, 0, 8, 60], "#fff6b0", "capsule"), layer([0, 26, 60, 8], "#fff6b0", "capsule"),
                                     layer([20, 20, 20, 20], "#ffffffcc", "circle")]}

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/FileRead.h"
 #include "game/framework/Base64.h"
 #include "game/framework/SaveHelper.h"
 #include "game/framework/ZVEncrypt.h"
@@ -26,12 +27,9 @@ int Fail(const std::string& message) {
 }
 
 std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(contents).str();
+    std::string contents;
+    if (!engine::ReadWholeFile(path, &contents)) return std::nullopt;
+    return contents;
 }
 
 bool WriteWhole(const std::string& path, const std::string& contents) {

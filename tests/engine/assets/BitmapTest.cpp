@@ -55,6 +55,70 @@ TEST(Bitmap, UnreadableFilesAndEmptyImagesReportErrors) {
     EXPECT_FALSE(error.empty());
 }
 
+// The size in a file's header is checked before the decoder allocates the pixels: a header that
+// declares 100000 x 100000 would otherwise take 40 GB, or abort inside the decoder.
+TEST(Bitmap, AnImageDeclaringASizeBeyondTheLimitIsRefusedBeforeDecoding) {
+    auto png = [](std::uint32_t w, std::uint32_t h) {
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (std::uint32_t v : {w, h}) {
+            for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(v >> shift & 0xFF);
+        }
+        return bytes + std::string("\x08\x06\0\0\0\0\0\0\0", 9);  // the CRC is never reached
+    };
+    auto jpeg = [](std::uint16_t w, std::uint16_t h) {
+        // Start of image, an application segment, then a baseline frame header.
+        std::string bytes("\xFF\xD8\xFF\xE0\0\x04\0\0\xFF\xC0\0\x11\x08", 13);
+        for (std::uint16_t v : {h, w}) {
+            bytes += static_cast<char>(v >> 8);
+            bytes += static_cast<char>(v & 0xFF);
+        }
+        return bytes + std::string(10, '\0');
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"huge.png", png(100000, 100000), "declares 100000x100000 pixels"},
+        {"wide.png", png(8193, 1), "declares 8193x1 pixels"},
+        {"empty.png", png(0, 10), "declares 0x10 pixels"},
+        {"huge.jpg", jpeg(60000, 60000), "declares 60000x60000 pixels"},
+        {"short.png", png(10, 10).substr(0, 20), "not a PNG or JPEG file"},
+        {"image.bmp", "BM" + std::string(60, '\0'), "not a PNG or JPEG file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = TempPath(c.name);
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::string error;
+        EXPECT_FALSE(Bitmap::LoadPng(path, &error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(Bitmap, AnImageLargerThanThePixelsLeftForItIsRefused) {
+    const std::string path = TempPath("budget.png");
+    std::string error;
+    ASSERT_TRUE(Pattern().SavePng(path, &error)) << error;
+    EXPECT_FALSE(Bitmap::LoadPng(path, &error, 14));
+    EXPECT_NE(error.find("declares 5x3 pixels, more than the 14 left for it"), std::string::npos) << error;
+    EXPECT_TRUE(Bitmap::LoadPng(path, &error, 15)) << error;
+    std::filesystem::remove(path);
+}
+
+TEST(Bitmap, AJpegFileLoadsThroughItsHeaderCheck) {
+    const std::string path = TempPath("pattern.jpg");
+    std::string error;
+    ASSERT_TRUE(Bitmap(40, 30, {200, 100, 50, 255}).SaveJpg(path, 90, &error)) << error;
+    const auto loaded = Bitmap::LoadPng(path, &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(loaded->width(), 40);
+    EXPECT_EQ(loaded->height(), 30);
+    std::filesystem::remove(path);
+}
+
 TEST(Bitmap, GetAndSetOutsideAreHarmless) {
     Bitmap image(2, 2, {1, 2, 3, 4});
     image.Set(-1, 0, {9, 9, 9, 9});

@@ -198,6 +198,51 @@ TEST_F(PrefabTest, AwakeRunsAfterFieldsAndReferencesAreSet) {
     EXPECT_TRUE(roots[0]->GetComponent<Checker>()->sawOther);
 }
 
+struct Counted : Behaviour {
+    static inline int awakes = 0;
+    void Awake() override { ++awakes; }
+    static void Reflect(TypeBuilder<Counted>& t) { t.Base<Behaviour>(); }
+};
+
+// Scene loads asked for in one frame replace the scene once, with the last one asked for; a load
+// that leaves nothing in the scene's place ends the run with exit code 1 (an empty screen with
+// nothing to tap is no game).
+TEST(SceneLoad, OneFrameOfAsksLoadsTheLastSceneOnceAndAFailedLoadStopsTheRun) {
+    namespace fs = std::filesystem;
+    World world;
+    TypeRegistry::Register<Counted>("Counted");
+    const fs::path root = fs::temp_directory_path() / ("latchkey-scenes-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Scenes");
+    std::ofstream(root / "Scenes/A.prefab.json") << R"([{"name": "A", "components": [{"type": "Counted"}]}])";
+    std::ofstream(root / "Scenes/B.prefab.json") << R"([{"name": "B", "components": [{"type": "Counted"}]}])";
+    std::ofstream(root / "Scenes/Broken.prefab.json") << "[ {";
+    Resources::SetContentRoot(root);
+
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(LoadSceneAsync("Scenes/A"));
+    world.Step();
+    EXPECT_EQ(Counted::awakes, 1);
+    EXPECT_NE(GameObject::Find("A"), nullptr);
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 0u);
+
+    Counted::awakes = 0;
+    ASSERT_TRUE(LoadSceneAsync("Scenes/A"));
+    ASSERT_TRUE(LoadSceneAsync("Scenes/B"));
+    world.Step();
+    EXPECT_EQ(Counted::awakes, 1);
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    EXPECT_NE(GameObject::Find("B"), nullptr);
+    EXPECT_TRUE(world.log().Contains("only \"Scenes/B\" loads", LogLevel::Warning));
+    EXPECT_FALSE(Engine::Current().quitRequested());
+
+    ASSERT_TRUE(LoadSceneAsync("Scenes/Broken"));
+    world.Step();
+    EXPECT_TRUE(
+        world.log().Contains("nothing to show: the scene \"Scenes/Broken\" did not load", LogLevel::Error));
+    EXPECT_TRUE(Engine::Current().quitRequested());
+    EXPECT_EQ(Engine::Current().exitCode(), 1);
+    fs::remove_all(root);
+}
+
 TEST(ResourcePaths, TraversalAndOddPathsAreRefused) {
     World world;
     for (const char* path : {"../x", "/etc/passwd", "a\\b", "Jsons/../../secret", "Jsons/..", ""}) {

@@ -218,6 +218,41 @@ TEST_F(SpriteAtlasTest, EveryMistakeIsLoggedAtItsPointerAndTheRestLoads) {
     EXPECT_EQ(atlas->GetSprite("cut")->texture()->width(), 16);
 }
 
+// Numbers far out of range are refused where they are read, before they reach the drawing's int
+// pixel arithmetic; and an atlas draws no more than its budget of pixels, so a file asking for
+// full-size sprites everywhere cannot take minutes and gigabytes to start.
+TEST_F(SpriteAtlasTest, NumbersAndSizesBeyondTheLimitsAreRefusedBeforeAnythingIsDrawn) {
+    auto atlas = SpriteAtlas::FromText(
+        R"({"sprites": {
+              "n": {"size": [5, 4], "layers": [{"rect": [3, 2888888890, 2, 5]}, {"rect": [0, 0, 2, 2]}]},
+              "radius": {"size": [5, 4], "cornerRadius": -1e30},
+              "shadow": {"size": [5, 4], "shadow": {"offset": [1e300, 0], "blur": 2}},
+              "caption": {"size": [5, 4], "caption": {"text": "", "offset": [0, 1e20]}},
+              "big1": {"size": [4096, 4096], "shape": "rect"},
+              "big2": {"size": [4096, 4095], "shape": "rect"},
+              "big3": {"size": [4096, 4096], "shape": "rect"},
+              "last": {"size": [64, 64]},
+              "tiny": {"size": [1, 1]} }})",
+        "Atlas/Budget");
+    ASSERT_NE(atlas, nullptr);
+    for (const char* mistake : {
+             "/sprites/n/layers/0/rect/1: expected a number from -16384 to 16384, got 2.88889e+09",
+             "/sprites/radius/cornerRadius: expected a number from -16384 to 16384",
+             "/sprites/shadow/shadow/offset",
+             "/sprites/caption/caption/offset",
+             "/sprites/big3: a 4096x4096 sprite takes the atlas past the 33554432 pixels",
+             "/sprites/last: a 64x64 sprite takes the atlas past",
+         }) {
+        EXPECT_TRUE(world.log().Contains(std::string("Atlas/Budget.atlas.json: ") + mistake, LogLevel::Error))
+            << mistake;
+    }
+    // Four 5x4 sprites, 4096 x 8191 in the big ones and a last pixel fill the budget to 4015 short.
+    EXPECT_EQ(atlas->names(),
+              (std::vector<std::string>{"n", "radius", "shadow", "caption", "big1", "big2", "tiny"}));
+    // The layer that could be read is still drawn.
+    EXPECT_EQ(PixelsOf(*atlas->GetSprite("n")).Get(0, 0), (Pixel{255, 255, 255, 255}));
+}
+
 TEST_F(SpriteAtlasTest, TextThatIsNoAtlasLoadsNothing) {
     struct Case {
         const char* text;

@@ -1,6 +1,7 @@
 // Prefs: typed values that survive a restart (a fresh engine reading the same folder), tolerant
 // loading of damaged files, and failed writes that keep the change in memory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -117,17 +118,37 @@ TEST(Prefs, ASecondDamagedFileIsKeptBesideTheFirst) {
 
 // A folder where the file should be (or a file the game may not read) may hide the player's
 // settings: the defaults play and nothing is written over it in that run.
+// Something in the file's place that is not a file: a folder, a FIFO (reading it would wait for a
+// writer forever) or a link to an endless device (read until the memory runs out).
 TEST(Prefs, AFileThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
-    World world;
-    std::filesystem::create_directories(world.dataDir() / "prefs.json" / "inside");
-    EXPECT_EQ(Prefs::GetFloat("_Volume", 1.0f), 1.0f);
-    EXPECT_TRUE(world.log().Contains("cannot open", LogLevel::Error));
-    Prefs::SetFloat("_Volume", 0.5f);
-    EXPECT_EQ(Prefs::GetFloat("_Volume"), 0.5f);  // kept in memory for this run
-    EXPECT_TRUE(world.log().Contains("not saved over", LogLevel::Error));
-    EXPECT_TRUE(std::filesystem::is_directory(world.dataDir() / "prefs.json" / "inside"));
-    EXPECT_FALSE(std::filesystem::exists(world.dataDir() / "prefs.json.corrupt"));
-    EXPECT_FALSE(std::filesystem::exists(world.dataDir() / "prefs.json.tmp"));
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& file);
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directories(file / "inside"); },
+         fs::file_type::directory},
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         fs::file_type::character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        const fs::path file = world.dataDir() / "prefs.json";
+        c.make(file);
+        EXPECT_EQ(Prefs::GetFloat("_Volume", 1.0f), 1.0f);
+        EXPECT_TRUE(world.log().Contains("cannot open", LogLevel::Error));
+        Prefs::SetFloat("_Volume", 0.5f);
+        EXPECT_EQ(Prefs::GetFloat("_Volume"), 0.5f);  // kept in memory for this run
+        EXPECT_TRUE(world.log().Contains("not saved over", LogLevel::Error));
+        EXPECT_EQ(fs::status(file).type(), c.type);
+        EXPECT_FALSE(fs::exists(world.dataDir() / "prefs.json.corrupt"));
+        EXPECT_FALSE(fs::exists(world.dataDir() / "prefs.json.tmp"));
+    }
 }
 
 TEST(Prefs, TheTemporaryFileOfAKilledWriteIsRemovedAtTheNextStart) {
@@ -142,10 +163,12 @@ TEST(Prefs, TheTemporaryFileOfAKilledWriteIsRemovedAtTheNextStart) {
 TEST(Prefs, EntriesOfOtherTypesAreDroppedOneByOne) {
     World world;
     WriteText(world.dataDir() / "prefs.json",
-              R"({"good": 3, "flag": true, "list": [1], "none": null, "huge": 99999999999, "f": 0.25})");
+              R"({"good": 3, "flag": true, "list": [1], "none": null, "huge": 99999999999,
+                  "unsigned": 18446744073709551615, "f": 0.25, "max": 2147483647})");
     EXPECT_EQ(Prefs::GetInt("good"), 3);
     EXPECT_EQ(Prefs::GetFloat("f"), 0.25f);
-    for (const char* dropped : {"flag", "list", "none", "huge"}) {
+    EXPECT_EQ(Prefs::GetInt("max"), 2147483647);
+    for (const char* dropped : {"flag", "list", "none", "huge", "unsigned"}) {
         EXPECT_FALSE(Prefs::HasKey(dropped)) << dropped;
         EXPECT_TRUE(world.log().Contains(std::string("\"") + dropped + "\"", LogLevel::Warning)) << dropped;
     }

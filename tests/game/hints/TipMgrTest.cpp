@@ -90,7 +90,7 @@ TEST(TipMgr, PagesCarryTheirPictureAndCaption) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetComponent<engine::Image>()->sprite->name(), "d3_answer_1");
     auto* caption = page->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
-    EXPECT_EQ(caption->text, "Drag the shelf key onto the chest's padlock.");
+    EXPECT_EQ(caption->text, "Hold the crate; drag the screwdriver onto the vent.");
     // Day 3's second page sits one page further along the strip than its first.
     auto x = [&](int id) {
         return static_cast<engine::RectTransform*>(w.Page(id)->transform())->anchoredPosition().x;
