@@ -60,13 +60,16 @@ TEST_F(Gallery, KeepsEachItemMetOnceAndShowsTheRestLocked) {
     world.Step(2);
     ASSERT_TRUE(shown->List);
     const auto& models = shown->List->models();
-    ASSERT_EQ(models.size(), 13u);
+    // One row per picture of the icon atlas, which grows with the days.
+    const size_t pictures = LoopList::GetModel().size();
+    ASSERT_GE(pictures, 13u);
+    ASSERT_EQ(models.size(), pictures);
     EXPECT_EQ(models[0].Icon->name(), "key");
     EXPECT_EQ(models[0].Describe, LTLocalization::GetText("item_key"));
     EXPECT_EQ(models[1].Icon->name(), "gallery_locked");
     EXPECT_EQ(models[1].Describe, LTLocalization::GetText("gallery_locked"));
     EXPECT_EQ(models[3].Describe, LTLocalization::GetText("item_screwdriver"));
-    EXPECT_EQ(shown->Count_Text->text, "2 / 13");
+    EXPECT_EQ(shown->Count_Text->text, "2 / " + std::to_string(pictures));
     EXPECT_EQ(shown->List->items().front()->Des()->text, models[0].Describe);
 
     // Names a save may hold that cannot be told apart from the list are not taken.
