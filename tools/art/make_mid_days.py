@@ -354,8 +354,8 @@ def placed(recipe, x, y, k=1.0):
 def result_pictures():
     s = {}
     s["day10_win"] = sprite((520, 400), "roundedRect", grad(*SLATE), 6, INK, cornerRadius=24, layers=[
-        *placed(note("ab"), 110, 50),
-        *[layer([120 + i * 100, 290, 70, 70], grad("#d8ff9a", "#6fcf3f"), "circle", outline=O) for i in range(3)]])
+        *placed(note("ab"), 110, 30),
+        *[layer([135 + i * 100, 248, 50, 50], grad("#d8ff9a", "#6fcf3f"), "circle", outline=O) for i in range(3)]])
     s["day11_win"] = sprite((520, 400), "roundedRect", grad(*MUSTARD), 6, INK, cornerRadius=24, layers=[
         *placed(scale_state(0), 50, 40),
         layer([350, 130, 50, 46], grad("#aab4bc", "#6f7a84"), "roundedRect", cornerRadius=8, outline=O3, caption=cap("2", WHITE, 24)),
