@@ -158,6 +158,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::string* 
         ->type_name("NAME")
         ->check(Check([](const std::string& v) { return IsChannelName(v); },
                       "not a channel name (letters and digits)"));
+    cli.add_option("--monkey", o.monkeySeconds,
+                   "Play random sessions over every day for this many seconds (headless; --seed picks them)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1.0, 7.0 * 24 * 3600));
     cli.add_option("--screenshot-dir", o.screenshotDir, "Folder for the screenshots a playthrough takes")
         ->type_name("DIR");
     cli.add_flag("--check-redraw", o.checkRedraw,

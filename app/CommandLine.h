@@ -42,6 +42,7 @@ struct Options {
     std::string inspectHtml;    // --inspect-html: also write them to this HTML page
     std::string ads;      // --ads: how the desktop ads fill (fill, nofill, slow, fail-first); empty: fill
     std::string channel;  // --channel: the store channel the plugin reports; empty: "desktop"
+    std::optional<double> monkeySeconds;  // --monkey: play random sessions for this many seconds
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Frontends.h"
 #include "app/Inspector.h"
+#include "app/Monkey.h"
 #include "app/Playthrough.h"
 #include "engine/core/Core.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
 
     if (!options.inspectFile.empty()) return app::RunInspect(options);
+    if (options.monkeySeconds) return app::RunMonkey(options);
     // Said at once: a run that waited for a window that can never open would show nothing forever.
     if (std::string noDisplay = app::NoDisplayMessage(options); !noDisplay.empty()) {
         std::fputs(noDisplay.c_str(), stderr);

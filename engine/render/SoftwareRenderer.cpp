@@ -99,9 +99,10 @@ void SoftwareRenderer::BeginFrame(int width, int height, Color clear) {
     frame.height = height;
     frame.clear = clear;
     frame.count = 0;
-    if (premultiplied_.size() > 512) {
-        std::erase_if(premultiplied_, [](const auto& entry) { return entry.second.source.expired(); });
-    }
+    // A texture's copy goes with the texture: atlases are unloaded with the day that used them and
+    // loaded anew with the next, and copies of freed pages (megabytes each) would otherwise pile up
+    // day after day. The frames still recorded hold their textures, so nothing they draw expires.
+    std::erase_if(premultiplied_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
 bool SoftwareRenderer::ReadPixels(Bitmap* out) {

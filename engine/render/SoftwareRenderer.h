@@ -49,6 +49,8 @@ public:
     // Redraws every frame whole, even when nothing changed (the reference the damage tracking is
     // compared against).
     void SetRedrawEveryFrame(bool always) { redrawEveryFrame_ = always; }
+    // Textures whose premultiplied copy the renderer keeps (those drawn that are still alive).
+    size_t cachedTextures() const { return premultiplied_.size(); }
 
 private:
     // A texture with its colours multiplied by alpha, so bilinear filtering needs no weighting.

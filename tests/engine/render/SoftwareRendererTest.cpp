@@ -167,5 +167,23 @@ TEST(SoftwareRenderer, RedrawingOnlyWhatChangedMatchesAWholeRedraw) {
     EXPECT_EQ(tracking.damage().y1 - tracking.damage().y0, 280);
 }
 
+// Days unload their atlases and the next day loads new ones: the copy the renderer made of each
+// page must go with the page, or a long session keeps every page it ever drew.
+TEST(SoftwareRenderer, KeepsNoCopyOfATextureThatIsGone) {
+    SoftwareRenderer renderer;
+    auto kept = std::make_shared<Bitmap>(8, 8);
+    for (int day = 0; day < 40; ++day) {
+        auto page = std::make_shared<Bitmap>(64, 64);
+        DrawnBy(renderer, {Quad(kept, {0, 0}, {8, 8}, Color{1, 1, 1, 1}, false),
+                           Quad(page, {10, 10}, {74, 74}, Color{1, 1, 1, 1}, false)});
+        page.reset();
+        // The next frames no longer draw it; the frame recorded before them lets it go.
+        DrawnBy(renderer, {Quad(kept, {0, 0}, {8, 8}, Color{1, 1, 1, 1}, false)});
+        DrawnBy(renderer, {Quad(kept, {0, 0}, {8, 8}, Color{1, 1, 1, 1}, false)});
+        DrawnBy(renderer, {Quad(kept, {0, 0}, {8, 8}, Color{1, 1, 1, 1}, false)});
+        EXPECT_EQ(renderer.cachedTextures(), 1u) << "day " << day;
+    }
+}
+
 }  // namespace
 }  // namespace engine
