@@ -546,6 +546,9 @@ def item_atlas():
         layer([24, 26, 42, 38], "#fff6b0", "rect", outline={"width": 2, "color": INK}),
         *[layer([27 + c * 13, 31 + r * 14, 11, 10], "#d9805a", "rect") for r in range(2) for c in range(3)],
         layer([52, 28, 14, 14], "#00000000", "circle", outline={"width": 3, "color": "#e0533f"})])
+    # The last days' items are drawn with their rooms' pictograms.
+    from make_late_days import late_day_items
+    s.update(late_day_items())
     return {"pixelsPerUnit": 100, "sprites": s}
 
 

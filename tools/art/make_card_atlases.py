@@ -179,6 +179,25 @@ def card_atlas():
         layer([60, 106, 76, 60], "#fff6b055", "triangle", pointing="down"),
         layer([56, 150, 84, 40], grad("#5f6b76", "#3c454d"), "roundedRect", cornerRadius=10, outline=O),
         layer([126, 158, 24, 24], "#9fd8f5", "circle", outline={"width": 3, "color": INK})])
+    # Day 13, "Chef's Special": the soup done on two flames.
+    import make_late_days as late
+    scenes["card_13_1"] = (mint, [
+        *[layer([52 + i * 34, 20 + (i % 2) * 10, 16, 50], "#ffffffcc", "capsule", rotation=(i - 1) * 12) for i in range(3)],
+        layer([28, 70, 140, 84], grad(*late.COPPER), "roundedRect", cornerRadius=26, outline=O),
+        layer([34, 74, 128, 22], grad("#f0c27a", "#c98a3f"), "ellipse", outline={"width": 3, "color": INK}),
+        *late.mushroom(56, 62, 30), *late.mushroom(104, 64, 26),
+        *late.flame(60, 156, 34), *late.flame(104, 156, 34)])
+    # Day 14, "On the Hour": the clock set to three.
+    scenes["card_14_1"] = (("#c9d6e6", "#8d9fbc"), [
+        layer([28, 24, 140, 140], grad(CREAM, CREAM2), "circle", outline=O),
+        layer([92, 40, 12, 64], INK, "capsule"), layer([94, 90, 56, 12], late.RED, "capsule"),
+        layer([86, 84, 24, 24], grad(*late.BRASS), "circle", outline={"width": 3, "color": INK}),
+        *late.gear(120, 130, 56, late.BRASS)])
+    # Day 15, "Last Train": the lightning drink that woke the guard.
+    scenes["card_15_1"] = (late.NAVY, [
+        layer([130, 10, 44, 44], "#fff6b0", "circle"), layer([146, 4, 40, 40], late.NAVY[0], "circle"),
+        *late.can(40, 40, 120, "power"),
+        layer([20, 160, 156, 16], WHITE, "capsule", outline={"width": 3, "color": INK})])
     for key, (sky, scene) in scenes.items():
         s[key] = picture(sky, scene)
     return {"pixelsPerUnit": 100, "sprites": s}

@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(DayTemplatesTest, EveryDayLoadsWithoutAContentError) {
-    for (const char* day : {"Day1", "Day2", "Day3", "Day10", "Day11", "Day12"}) {
+    for (const char* day : {"Day1", "Day2", "Day3", "Day10", "Day11", "Day12", "Day13", "Day14", "Day15"}) {
         SCOPED_TRACE(day);
         GameObject* level = Load(day);
         ASSERT_NE(level, nullptr);
@@ -136,6 +136,15 @@ TEST_F(DayTemplatesTest, TheTapsOfAPlayerEndTheDayOrChangeNothing) {
         {"day 11's hatch and door stay shut", "Day11", {{"Hatch"}, {"Jar"}, {"Jar"}, {"Door"}}, {}},
         {"day 12's loose brick gives the key", "Day12", {{"Warning"}, {"Bricks/Brick3"}, {"Door", 7.5f}}, {}},
         {"day 12's wrong brick", "Day12", {{"Bag"}, {"Bricks/Brick5"}}, {"lose-day12_lose-null"}},
+        // The knob goes round past three flames, but an empty pot has nothing to burn.
+        {"day 13, the knob round an empty pot", "Day13", {{"Knob"}, {"Knob"}, {"Knob"}, {"Knob"}, {"Door"}}, {}},
+        // Before the gear is in, the crank does not move the clock to the door's hour.
+        {"day 14, the crank of a stopped clock",
+         "Day14",
+         {{"Crank"}, {"Crank"}, {"Crank"}, {"Crank"}, {"Crank"}, {"Crank"}, {"Door"}},
+         {}},
+        // Without a coin the machine gives nothing, and the barrier stays down while the guard sleeps.
+        {"day 15 without a coin", "Day15", {{"Vending/ButtonA"}, {"Vending/ButtonB"}, {"Booth/Guard"}, {"Barrier"}}, {}},
     };
     auto atlas =
         std::dynamic_pointer_cast<engine::SpriteAtlas>(engine::Resources::Load("atlas", "Atlas/GOAtlas"));
