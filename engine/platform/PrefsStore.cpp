@@ -71,8 +71,13 @@ void PrefsStore::Write() {
         return;
     }
     std::string error;
-    unsaved_ = !WriteFileAtomically(file_, Serialize(), &error);
-    if (unsaved_) Debug::LogError(Str("prefs: ", error, " (the change is kept in memory)"));
+    const std::string contents = Serialize();
+    unsaved_ = !WriteFileAtomically(file_, contents, &error);
+    if (unsaved_) {
+        Debug::LogError(Str("prefs: ", error, " (the change is kept in memory)"));
+    } else {
+        Debug::Log("prefs: " + SavedNote(file_, contents));
+    }
 }
 
 void PrefsStore::Load() {
