@@ -79,16 +79,24 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
     double last = window->Now();
     bool idled = false;
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (idled) {
+            // The time slept goes whole to a frame of its own, before the input that may have
+            // ended the sleep is seen: timers and counters catch up, and whatever the input
+            // starts (a tween, a move) counts its time from now rather than from the last frame.
+            const double now = window->Now();
+            engine.Tick(now - last);
+            last = now;
+            idled = false;
+            if (engine.quitRequested()) break;
+        }
         if (window->PollEvents().quit) break;
         audio.FinishOpening();
         double now = window->Now();
-        // A stalled frame (window dragged, debugger) counts as at most a tenth of a second; a
-        // sleep the loop chose counts whole, so timers come due on time.
-        engine.Tick(idled ? now - last : std::min(now - last, 0.1));
+        // A stalled frame (window dragged, debugger) counts as at most a tenth of a second.
+        engine.Tick(std::min(now - last, 0.1));
         last = now;
         if (engine.quitRequested()) break;
         double wait = now + kFrame - window->Now();
-        idled = false;
         // A counted run (--frames) keeps its frames coming, so it ends.
         if (!options.frames && !window->presentedLastFrame() && !audio.opening()) {
             // The frame after next is the first whose time reflects how long the loop sleeps now.

@@ -43,17 +43,23 @@ void SceneRenderer::Render(Renderer& renderer) {
 }
 
 void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {
-    struct Item {
-        SpriteRenderer* sprite;
-        float z;
-        std::vector<int> place;  // scene order, for ties
-    };
-    std::vector<Item> items;
+    // Kept from frame to frame with their paths, so a frame makes no lists.
+    std::vector<WorldItem>& items = worldItems_;
+    size_t count = 0;
     for (SpriteRenderer* sprite : EnabledSet<SpriteRenderer>::Current().items()) {
-        if (sprite->sprite())
-            items.push_back({sprite, sprite->transform()->position().z, HierarchyPath(sprite->gameObject())});
+        if (!sprite->sprite()) continue;
+        if (count == items.size()) items.emplace_back();
+        WorldItem& item = items[count++];
+        item.sprite = sprite;
+        item.z = sprite->transform()->position().z;
+        item.place.clear();
+        for (const GameObject* o = sprite->gameObject(); o; o = o->parent())
+            item.place.push_back(o->siblingIndex());
+        std::reverse(item.place.begin(), item.place.end());
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // The unused tail keeps its lists for later frames; only the first `count` are sorted and drawn.
+    const auto end = items.begin() + static_cast<ptrdiff_t>(count);
+    std::sort(items.begin(), end, [](const WorldItem& a, const WorldItem& b) {
         if (a.sprite->sortingLayer() != b.sprite->sortingLayer())
             return a.sprite->sortingLayer() < b.sprite->sortingLayer();
         if (a.sprite->sortingOrder() != b.sprite->sortingOrder())
@@ -61,7 +67,8 @@ void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {
         if (a.z != b.z) return a.z > b.z;  // farther first
         return a.place < b.place;
     });
-    for (const Item& item : items) {
+    for (auto it = items.begin(); it != end; ++it) {
+        const WorldItem& item = *it;
         const Sprite& sprite = *item.sprite->sprite();
         auto corners = item.sprite->worldCorners();  // bottom-left, bottom-right, top-right, top-left
         Vec4 uv = sprite.outerUV();
@@ -82,7 +89,8 @@ void SceneRenderer::DrawCanvases(Renderer& renderer) {
     for (Canvas* canvas : Canvas::DrawOrder()) {
         canvas->UpdateRootLayout();
         const Camera* camera = canvas->eventCamera();
-        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) DrawGraphic(renderer, *graphic, camera);
+        canvas->GraphicsInDrawOrder(graphics_);
+        for (Graphic* graphic : graphics_) DrawGraphic(renderer, *graphic, camera);
     }
 }
 

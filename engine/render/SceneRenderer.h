@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -16,6 +17,7 @@ namespace engine {
 
 class Camera;
 class Graphic;
+class SpriteRenderer;
 class Text;
 
 class SceneRenderer {
@@ -45,6 +47,13 @@ private:
     size_t textBytes_ = 0;
     size_t textBudget_ = 16u << 20;
     DrawBatch batch_;
+    struct WorldItem {
+        SpriteRenderer* sprite = nullptr;
+        float z = 0;
+        std::vector<int> place;  // scene order, for ties
+    };
+    std::vector<WorldItem> worldItems_;
+    std::vector<Graphic*> graphics_;
 };
 
 }  // namespace engine

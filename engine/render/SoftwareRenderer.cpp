@@ -81,7 +81,9 @@ PixelBox BoundsOf(const std::vector<RenderVertex>& vertices, int width, int heig
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer() {
-    SetThreads(WorkerPool::DefaultThreads());
+    // Measured on a day frame: two threads draw it about as fast as four or eight, and every
+    // thread more spends CPU handing bands out and waking up.
+    SetThreads(WorkerPool::DefaultThreads(2));
 }
 
 SoftwareRenderer::~SoftwareRenderer() = default;
@@ -216,10 +218,10 @@ void SoftwareRenderer::Rasterise(const PixelBox& area) {
     const Frame& frame = frames_[current_];
     const int rows = area.y1 - area.y0;
     // A few bands per thread, so one busy band does not hold the others up; never very thin ones,
-    // since every band walks every batch.
+    // since every band walks every batch. One thread still draws in bands: the narrower a band,
+    // the more often a background covers it whole and what is under it is skipped.
     constexpr int kMinRows = 24;
-    int bands = std::clamp(rows / kMinRows, 1, pool_->threads() * 3);
-    if (pool_->threads() == 1) bands = 1;
+    const int bands = std::clamp(rows / kMinRows, 1, std::max(pool_->threads() * 3, 12));
     if (scratch_.size() < static_cast<size_t>(bands)) scratch_.resize(static_cast<size_t>(bands));
     Pixel fill = Pixel::FromColor({frame.clear.r, frame.clear.g, frame.clear.b, 1});
     pool_->Run(bands, [&](int band) {

@@ -45,8 +45,8 @@ public:
     const std::vector<PixelBox>& damageRects() const { return damageRects_; }
     const PixelBox& damage() const { return damage_; }
 
-    // Threads that share a frame (1: the calling thread alone). Default: the machine's cores, up
-    // to eight.
+    // Threads that share a frame (1: the calling thread alone). Default: two, or one on a
+    // single-core machine.
     void SetThreads(int threads);
     // Redraws every frame whole, even when nothing changed (the reference the damage tracking is
     // compared against).

@@ -112,8 +112,10 @@ void CollectGraphics(const GameObject& object, const Canvas* owner, std::vector<
         nested && nested != owner && nested->isActiveAndEnabled() && nested->overrideSorting) {
         return;  // draws on its own, at its own order
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) out.push_back(graphic);
+    // Walked in place rather than through GetComponents, which would make a list an object.
+    for (const auto& component : object.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->isActiveAndEnabled()) out.push_back(graphic);
     }
     for (const auto& child : object.children()) CollectGraphics(*child, owner, out);
 }
@@ -121,8 +123,13 @@ void CollectGraphics(const GameObject& object, const Canvas* owner, std::vector<
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> out;
-    if (gameObject()) CollectGraphics(*gameObject(), this, out);
+    GraphicsInDrawOrder(out);
     return out;
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
+    out.clear();
+    if (gameObject()) CollectGraphics(*gameObject(), this, out);
 }
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {

@@ -50,6 +50,8 @@ public:
     // The active graphics this canvas draws itself (not those of nested canvases that draw on their
     // own), first drawn first.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // The same into `out` (cleared first), so a caller that draws every frame reuses one list.
+    void GraphicsInDrawOrder(std::vector<Graphic*>& out) const;
 
     static void Reflect(TypeBuilder<Canvas>& type);
 
