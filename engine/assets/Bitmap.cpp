@@ -6,8 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#endif
 
 #include "engine/core/Debug.h"
 #include "engine/platform/FileRead.h"
@@ -90,19 +96,56 @@ Pixel Pixel::FromColor(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {
+Bitmap::Bitmap(int width, int height, Pixel fill) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (fill == Pixel{}) {
+        pixels_.resize(count);  // clear already, nothing written
+    } else {
+        pixels_.assign(count, fill);
+    }
     if (pixels_.empty()) width_ = height_ = 0;
+}
+
+// Below this the ordinary heap is cheaper than a mapping of its own.
+constexpr std::size_t kMappedBytes = 256 * 1024;
+
+void* Bitmap::AllocateClear(std::size_t bytes) {
+#if defined(__unix__) || defined(__APPLE__)
+    if (bytes >= kMappedBytes) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        return p;
+    }
+#endif
+    void* p = std::calloc(bytes ? bytes : 1, 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+void Bitmap::FreeClear(void* p, std::size_t bytes) {
+    if (!p) return;
+#if defined(__unix__) || defined(__APPLE__)
+    if (bytes >= kMappedBytes) {
+        munmap(p, bytes);
+        return;
+    }
+#endif
+    std::free(p);
 }
 
 void Bitmap::Fill(Pixel p) {
     std::fill(pixels_.begin(), pixels_.end(), p);
 }
 
+void Bitmap::Premultiply() {
+    if (premultiplied_) return;
+    for (Pixel& p : pixels_) p = Premultiplied(p);
+    premultiplied_ = true;
+}
+
 Bitmap Bitmap::SubImage(int x, int y, int w, int h) const {
     Bitmap out(w, h);
+    out.premultiplied_ = premultiplied_;
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + out.width_, width_), y1 = std::min(y + out.height_, height_);
     for (int sy = y0; sy < y1; ++sy) {

@@ -1,11 +1,14 @@
-// engine::Bitmap: an RGBA8 pixel buffer with straight (not premultiplied) alpha, rows top-down.
-// Atlas pages are loaded into it, drawing recipes and text are rasterised into it, and the renderer
-// uploads it or writes it out as a PNG (or a JPEG); the file codec stays inside the source file.
+// engine::Bitmap: an RGBA8 pixel buffer, rows top-down, with straight alpha unless it says it is
+// premultiplied. Atlas pages are loaded into it, drawing recipes and text are rasterised into it,
+// and the renderer uploads it or writes it out as a PNG (or a JPEG); the file codec stays inside
+// the source file. Atlas pages are premultiplied once when they are made, which is the form the
+// renderer samples, so it never needs a copy of its own.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -41,6 +44,19 @@ public:
     }
     void Fill(Pixel p);
 
+    // Colours multiplied by their alpha, rounded (c * a + 127) / 255. Premultiply converts once;
+    // calling it again does nothing. Drawing, scaling and the file writers expect straight alpha.
+    bool premultiplied() const { return premultiplied_; }
+    void Premultiply();
+    // Says the pixels are premultiplied already (a clear image, or one filled that way).
+    void MarkPremultiplied() { premultiplied_ = true; }
+    static Pixel Premultiplied(Pixel p) {
+        const unsigned a = p.a;
+        return {static_cast<std::uint8_t>((p.r * a + 127) / 255),
+                static_cast<std::uint8_t>((p.g * a + 127) / 255),
+                static_cast<std::uint8_t>((p.b * a + 127) / 255), p.a};
+    }
+
     // A copy of the w x h rectangle at (x, y); the parts of it outside this image come out
     // transparent, so the result always has the size asked for.
     Bitmap SubImage(int x, int y, int w, int h) const;
@@ -62,14 +78,42 @@ public:
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
+    // Pixel storage whose fresh memory reads as clear without being written: a large image is
+    // mapped straight from the system, so the parts of a page nothing is drawn into cost no
+    // memory, and it goes back to the system the moment the image is freed.
+    template <typename T>
+    struct ClearAllocator {
+        using value_type = T;
+        ClearAllocator() = default;
+        template <typename U>
+        ClearAllocator(const ClearAllocator<U>&) {}
+        T* allocate(std::size_t n) { return static_cast<T*>(AllocateClear(n * sizeof(T))); }
+        void deallocate(T* p, std::size_t n) { FreeClear(p, n * sizeof(T)); }
+        // Value-initialising a pixel writes nothing: the memory is clear already.
+        template <typename U>
+        void construct(U*) {}
+        template <typename U, typename... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+        template <typename U>
+        friend bool operator==(const ClearAllocator&, const ClearAllocator<U>&) {
+            return true;
+        }
+    };
+
 private:
+    static void* AllocateClear(std::size_t bytes);
+    static void FreeClear(void* p, std::size_t bytes);
+
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, ClearAllocator<Pixel>> pixels_;
+    bool premultiplied_ = false;
 };
 
 }  // namespace engine

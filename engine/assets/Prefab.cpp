@@ -18,6 +18,9 @@
 namespace engine {
 namespace {
 
+// Far beyond any real scene or prefab (the largest shipped one holds a few hundred objects).
+constexpr size_t kMaxObjects = 100000;
+
 class TreeBuilder {
 public:
     explicit TreeBuilder(std::string file) { context_.file = std::move(file); }
@@ -26,6 +29,11 @@ public:
 
     std::vector<std::unique_ptr<GameObject>> Build(const JsonValue& document) {
         std::vector<std::unique_ptr<GameObject>> roots;
+        if (const size_t count = CountObjects(document); count > kMaxObjects) {
+            context_.Error(Str("the file holds more than ", kMaxObjects,
+                               " objects, far beyond any scene or prefab; none of them is made"));
+            return roots;
+        }
         if (document.isArray()) {
             const auto& items = document.asArray();
             for (size_t i = 0; i < items.size(); ++i) {
@@ -40,6 +48,30 @@ public:
     }
 
 private:
+    // The objects a document describes, counted (without recursion) up to one past kMaxObjects:
+    // a file of a million objects is refused before the first of them takes any memory.
+    static size_t CountObjects(const JsonValue& document) {
+        std::vector<const JsonValue*> open;
+        auto openAll = [&open](const JsonValue& list) {
+            for (const JsonValue& item : list.asArray()) open.push_back(&item);
+        };
+        if (document.isArray()) {
+            openAll(document);
+        } else {
+            open.push_back(&document);
+        }
+        size_t count = 0;
+        while (!open.empty() && count <= kMaxObjects) {
+            const JsonValue* node = open.back();
+            open.pop_back();
+            if (!node->isObject()) continue;
+            ++count;
+            const JsonValue* children = node->Find("children");
+            if (children && children->isArray()) openAll(*children);
+        }
+        return count;
+    }
+
     struct Pending {
         std::string reference;
         std::string pointer;

@@ -1,17 +1,41 @@
 // Sprite geometry.
 #include "engine/assets/Sprite.h"
 
+#include "engine/assets/RecipePage.h"
+
 namespace engine {
 
 Sprite::Sprite(std::shared_ptr<const Bitmap> texture, Rect rect, Vec2 pivot, float pixelsPerUnit)
     : texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),
-      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100) {}
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100) {
+    if (texture_) {
+        textureWidth_ = texture_->width();
+        textureHeight_ = texture_->height();
+    }
+}
+
+Sprite::Sprite(std::shared_ptr<RecipePage> page, int slot, Rect rect, Vec2 pivot, float pixelsPerUnit)
+    : texture_(page ? page->texture() : nullptr),
+      page_(std::move(page)),
+      slot_(slot),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100) {
+    if (page_) {
+        textureWidth_ = page_->width();
+        textureHeight_ = page_->height();
+    }
+}
+
+void Sprite::DrawIntoPage() const {
+    page_->Draw(slot_);
+}
 
 Vec4 Sprite::outerUV() const {
-    if (!texture_ || texture_->width() == 0 || texture_->height() == 0) return {0, 0, 0, 0};
-    float w = static_cast<float>(texture_->width()), h = static_cast<float>(texture_->height());
+    if (textureWidth_ == 0 || textureHeight_ == 0) return {0, 0, 0, 0};
+    float w = static_cast<float>(textureWidth_), h = static_cast<float>(textureHeight_);
     return {rect_.x / w, 1.0f - (rect_.y + rect_.height) / h, (rect_.x + rect_.width) / w,
             1.0f - rect_.y / h};
 }

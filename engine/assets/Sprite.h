@@ -1,7 +1,8 @@
 // engine::Sprite: a rectangle of a texture with a pivot and a pixels-per-unit scale. Sprites come
 // from atlases ("sprite:Atlas/ItemAtlas#key"); several sprites share one texture. World objects draw
 // them at size / pixelsPerUnit world units; UI images draw them stretched over their rectangle and
-// take their pixel size as "native size".
+// take their pixel size as "native size". A drawn sprite is drawn into its page the first time its
+// texture is asked for (see RecipePage); its geometry is known before that.
 #pragma once
 
 #include <memory>
@@ -12,14 +13,23 @@
 
 namespace engine {
 
+class RecipePage;
+
 class Sprite : public Asset {
 public:
     // `rect` is in texture pixels with the origin at the texture's top-left; `pivot` is normalised
     // (0,0 = bottom-left of the sprite, 1,1 = top-right).
     Sprite(std::shared_ptr<const Bitmap> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
            float pixelsPerUnit = 100);
+    // The sprite in `slot` of a page of drawn sprites, at `rect` of it.
+    Sprite(std::shared_ptr<RecipePage> page, int slot, Rect rect, Vec2 pivot = {0.5f, 0.5f},
+           float pixelsPerUnit = 100);
 
-    const std::shared_ptr<const Bitmap>& texture() const { return texture_; }
+    // Draws the sprite first when it is not drawn yet.
+    const std::shared_ptr<const Bitmap>& texture() const {
+        if (page_) DrawIntoPage();
+        return texture_;
+    }
     Rect rect() const { return rect_; }
     Vec2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -31,7 +41,12 @@ public:
     Vec4 outerUV() const;
 
 private:
+    void DrawIntoPage() const;
+
     std::shared_ptr<const Bitmap> texture_;
+    std::shared_ptr<RecipePage> page_;  // null for a sprite cut from a loaded image
+    int slot_ = -1;
+    int textureWidth_ = 0, textureHeight_ = 0;
     Rect rect_;
     Vec2 pivot_;
     float pixelsPerUnit_;

@@ -9,12 +9,11 @@
 #include <optional>
 
 #include "engine/assets/ContentFile.h"
-#include "engine/assets/FontLibrary.h"
+#include "engine/assets/RecipePage.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ShelfPacker.h"
 #include "engine/assets/SpriteRecipe.h"
 #include "engine/core/Debug.h"
-#include "engine/core/WorkerPool.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/ReadContext.h"
@@ -70,15 +69,15 @@ struct Entry {
     float pixelsPerUnit = 100;
     std::shared_ptr<const Bitmap> page;  // cut from this page ...
     Rect rect;
-    Bitmap drawn;  // ... or drawn, and placed by the packer
-    PackedPlace place;
-    std::optional<SpriteRecipe> recipe;  // what `drawn` is drawn from, until it is
-    std::string pointer;                 // where the sprite is in the file, for messages
+    std::optional<SpriteRecipe> recipe;  // ... or drawn from this, into a page of drawn sprites
+    std::shared_ptr<RecipePage> drawnPage;
+    int slot = -1;
 };
 
 struct AtlasContents {
     std::vector<Entry> entries;
     std::vector<std::shared_ptr<const Bitmap>> textures;
+    std::vector<std::shared_ptr<RecipePage>> drawnPages;
 };
 
 class AtlasReader {
@@ -137,7 +136,6 @@ public:
                 ReadSprite(name, value, base, out.entries);
             }
         }
-        DrawRecipes(out.entries);
         for (const Page& page : pages_) {
             if (page.bitmap) out.textures.push_back(page.bitmap);
         }
@@ -476,6 +474,7 @@ private:
                 continue;
             }
             pagePixels_ += std::int64_t{bitmap->width()} * bitmap->height();
+            bitmap->Premultiply();
             page.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
         }
     }
@@ -549,7 +548,7 @@ private:
             if (!ReadRecipeKey(key, value, settings)) context_.Error("unknown key \"" + key + "\"");
         }
 
-        Entry entry{name, settings.pivot, settings.pixelsPerUnit, nullptr, {}, {}, {}};
+        Entry entry{name, settings.pivot, settings.pixelsPerUnit, nullptr, {}, {}, nullptr, -1};
         if (cut) {
             const Page* page = ReadPage(pageKey);
             if (!page) return;
@@ -585,82 +584,42 @@ private:
             }
             drawnPixels_ += pixels;
             entry.recipe = settings.recipe;
-            entry.pointer = context_.pointer;
         }
         entries.push_back(std::move(entry));
     }
 
-    // Recipes are drawn once every sprite is read, side by side on the shared workers: each
-    // drawing is independent of the others, and they are most of an atlas's load time.
-    void DrawRecipes(std::vector<Entry>& entries) {
-        std::vector<Entry*> pending;
-        bool captions = false;
-        for (Entry& e : entries) {
-            if (!e.recipe) continue;
-            pending.push_back(&e);
-            captions = captions || !e.recipe->caption.text.empty() ||
-                       std::any_of(e.recipe->layers.begin(), e.recipe->layers.end(),
-                                   [](const SpriteLayer& l) { return !l.caption.text.empty(); });
-        }
-        if (captions) FontLibrary::Default();  // opened (and any failure logged) on this thread
-        WorkerPool::Shared().Run(static_cast<int>(pending.size()), [&](int i) {
-            Entry& e = *pending[static_cast<size_t>(i)];
-            e.drawn = RasterizeRecipe(*e.recipe);
-        });
-        const std::string pointer = context_.pointer;
-        std::erase_if(entries, [&](Entry& e) {
-            if (!e.recipe) return false;
-            e.recipe.reset();
-            if (!e.drawn.empty()) return false;
-            context_.pointer = e.pointer;
-            context_.Error("the recipe drew nothing");
-            return true;
-        });
-        context_.pointer = pointer;
-    }
-
-    // Drawn sprites go tallest first, which keeps the shelves full.
+    // Drawn sprites go tallest first, which keeps the shelves full. Only their places are settled
+    // here: each is drawn into its page the first time it is shown.
     void Pack(AtlasContents& out) {
         std::vector<size_t> drawn;
         for (size_t i = 0; i < out.entries.size(); ++i) {
-            if (!out.entries[i].page) drawn.push_back(i);
+            if (out.entries[i].recipe) drawn.push_back(i);
         }
         if (drawn.empty()) return;
         std::stable_sort(drawn.begin(), drawn.end(), [&](size_t a, size_t b) {
-            return out.entries[a].drawn.height() > out.entries[b].drawn.height();
+            return out.entries[a].recipe->height > out.entries[b].recipe->height;
         });
         ShelfPacker packer(SpriteAtlas::kPageSize, SpriteAtlas::kPageSize, kPadding);
+        std::vector<PackedPlace> places(out.entries.size());
         for (size_t i : drawn) {
-            Entry& e = out.entries[i];
-            e.place = packer.Add(e.drawn.width(), e.drawn.height());
+            const SpriteRecipe& recipe = *out.entries[i].recipe;
+            places[i] = packer.Add(recipe.width, recipe.height);
         }
-        std::vector<Bitmap> pages;
+        std::vector<std::shared_ptr<RecipePage>> pages;
         for (int p = 0; p < packer.pageCount(); ++p)
-            pages.emplace_back(packer.usedSize(p).width, packer.usedSize(p).height);
+            pages.push_back(
+                std::make_shared<RecipePage>(packer.usedSize(p).width, packer.usedSize(p).height));
         for (size_t i : drawn) {
             Entry& e = out.entries[i];
-            Bitmap& page = pages[static_cast<size_t>(e.place.page)];
-            const int w = e.drawn.width();
-            for (int row = 0; row < e.drawn.height(); ++row) {
-                const Pixel* from = e.drawn.data() + static_cast<size_t>(row) * static_cast<size_t>(w);
-                Pixel* to = page.data() +
-                            static_cast<size_t>(e.place.y + row) * static_cast<size_t>(page.width()) +
-                            static_cast<size_t>(e.place.x);
-                std::copy(from, from + w, to);
-            }
-            // Its pixels now live in the page: give the drawing back at once, so an atlas never
-            // holds all its drawings and all its pages together.
-            e.rect = {static_cast<float>(e.place.x), static_cast<float>(e.place.y), static_cast<float>(w),
-                      static_cast<float>(e.drawn.height())};
-            e.drawn = Bitmap();
+            const PackedPlace& place = places[i];
+            e.rect = {static_cast<float>(place.x), static_cast<float>(place.y),
+                      static_cast<float>(e.recipe->width), static_cast<float>(e.recipe->height)};
+            e.drawnPage = pages[static_cast<size_t>(place.page)];
+            e.slot = e.drawnPage->Add(std::move(*e.recipe), place.x, place.y);
+            e.recipe.reset();
         }
-        std::vector<std::shared_ptr<const Bitmap>> textures;
-        for (Bitmap& page : pages) textures.push_back(std::make_shared<const Bitmap>(std::move(page)));
-        for (size_t i : drawn) {
-            Entry& e = out.entries[i];
-            e.page = textures[static_cast<size_t>(e.place.page)];
-        }
-        out.textures.insert(out.textures.end(), textures.begin(), textures.end());
+        for (const auto& page : pages) out.textures.push_back(page->texture());
+        out.drawnPages = std::move(pages);
     }
 
     std::string folder_;  // of the atlas file, for its pages
@@ -682,8 +641,11 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromText(std::string_view text, const 
     atlas->fileName_ = fileName;
     atlas->errors_ = reader.context().errors;
     atlas->textures_ = std::move(contents.textures);
+    atlas->drawnPages_ = std::move(contents.drawnPages);
     for (Entry& e : contents.entries) {
-        auto sprite = std::make_shared<Sprite>(e.page, e.rect, e.pivot, e.pixelsPerUnit);
+        auto sprite = e.drawnPage
+                          ? std::make_shared<Sprite>(e.drawnPage, e.slot, e.rect, e.pivot, e.pixelsPerUnit)
+                          : std::make_shared<Sprite>(e.page, e.rect, e.pivot, e.pixelsPerUnit);
         sprite->SetOrigin("sprite", logicalPath + "#" + e.name);
         atlas->byName_.emplace(e.name, atlas->sprites_.size());
         atlas->sprites_.push_back(std::move(sprite));
@@ -695,6 +657,15 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const fs::path& file, const s
     std::string text;
     if (!ReadContentFile(file, logicalPath + ".atlas.json", &text)) return nullptr;
     return FromText(text, logicalPath);
+}
+
+const std::vector<std::shared_ptr<const Bitmap>>& SpriteAtlas::textures() const {
+    for (const auto& page : drawnPages_) page->DrawAll();
+    return textures_;
+}
+
+void SpriteAtlas::DrawAll() const {
+    for (const auto& page : drawnPages_) page->DrawAll();
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

@@ -15,7 +15,7 @@
 // A sprite with "page" or "rect" is cut from a PNG page: "page" is an index into "pages" or one of
 // its file names (default 0); "rect" is [x, y, width, height] in page pixels from the page's
 // top-left (default: the whole page). Pages are PNG files beside the atlas file (no "..", no
-// absolute paths). Any other sprite is drawn from a recipe, once, at load:
+// absolute paths). Any other sprite is drawn from a recipe, once, when first shown:
 //   size [w, h]    pixels (1..4096), here or in "defaults"
 //   shape          rect, roundedRect, ellipse, circle, capsule, triangle
 //   cornerRadius   pixels (roundedRect)        pointing   up, down, left, right (triangle)
@@ -38,6 +38,9 @@
 // Mistakes are logged as "file: /json/pointer: message". A bad value keeps its default; a sprite
 // that cannot be made at all (no size, a missing page, a rect outside its page) is left out; the
 // rest of the file loads either way.
+//
+// Drawn sprites are drawn the first time their texture is asked for, not when the file loads, and
+// every page is kept premultiplied (the form the renderer samples).
 #pragma once
 
 #include <filesystem>
@@ -52,6 +55,8 @@
 #include "engine/assets/Sprite.h"
 
 namespace engine {
+
+class RecipePage;
 
 class SpriteAtlas : public Asset {
 public:
@@ -71,8 +76,11 @@ public:
     std::vector<std::string> names() const;
     const std::vector<std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
     // Every texture the sprites are cut from: the PNG pages that loaded, then the packed pages of
-    // drawn sprites.
-    const std::vector<std::shared_ptr<const Bitmap>>& textures() const { return textures_; }
+    // drawn sprites, with every sprite drawn.
+    const std::vector<std::shared_ptr<const Bitmap>>& textures() const;
+    // Draws every drawn sprite not drawn yet, side by side on the shared workers (a sprite is
+    // otherwise drawn the first time its texture is asked for).
+    void DrawAll() const;
 
     const std::string& fileName() const { return fileName_; }  // "Atlas/ItemAtlas.atlas.json"
     int errorCount() const { return errors_; }
@@ -82,6 +90,7 @@ private:
     std::vector<std::shared_ptr<Sprite>> sprites_;
     std::map<std::string, size_t, std::less<>> byName_;
     std::vector<std::shared_ptr<const Bitmap>> textures_;
+    std::vector<std::shared_ptr<RecipePage>> drawnPages_;
     std::string fileName_;
     int errors_ = 0;
 };

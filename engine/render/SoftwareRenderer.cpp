@@ -5,8 +5,8 @@
 // position, colour) are linear across a triangle, so each row starts from exact values and steps
 // by constant increments. A pixel on an edge belongs to the triangle only if the edge is a top or
 // left edge, which makes adjacent triangles partition the pixels exactly. Textures are sampled
-// bilinearly from a premultiplied copy (kept while the texture lives), so transparent texels never
-// bleed their colour into edges.
+// bilinearly from premultiplied texels (atlas pages are stored so; other textures get a copy kept
+// while they live), so transparent texels never bleed their colour into edges.
 //
 // A band or a damaged rectangle only narrows which pixels are written: every value is still
 // stepped from the start of the triangle's or the quad's own row and column, so a pixel comes out
@@ -110,23 +110,17 @@ bool SoftwareRenderer::ReadPixels(Bitmap* out) {
     return true;
 }
 
-const SoftwareRenderer::Premultiplied* SoftwareRenderer::PremultipliedOf(
-    const std::shared_ptr<const Bitmap>& texture) {
+const Pixel* SoftwareRenderer::PremultipliedOf(const std::shared_ptr<const Bitmap>& texture) {
+    // Atlas pages are stored premultiplied already; only other bitmaps (text) need a copy.
+    if (texture->premultiplied()) return texture->data();
     auto it = premultiplied_.find(texture.get());
-    if (it != premultiplied_.end() && !it->second.source.expired()) return &it->second;
+    if (it != premultiplied_.end() && !it->second.source.expired()) return it->second.pixels.data();
     Premultiplied& entry = premultiplied_[texture.get()];  // also replaces one of a freed bitmap
     entry.source = texture;
     size_t count = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
     entry.pixels.resize(count);
-    const Pixel* src = texture->data();
-    for (size_t i = 0; i < count; ++i) {
-        unsigned a = src[i].a;
-        entry.pixels[i] = {static_cast<std::uint8_t>((src[i].r * a + 127) / 255),
-                           static_cast<std::uint8_t>((src[i].g * a + 127) / 255),
-                           static_cast<std::uint8_t>((src[i].b * a + 127) / 255),
-                           static_cast<std::uint8_t>(a)};
-    }
-    return &entry;
+    std::transform(texture->data(), texture->data() + count, entry.pixels.begin(), &Bitmap::Premultiplied);
+    return entry.pixels.data();
 }
 
 void SoftwareRenderer::Draw(const DrawBatch& batch) {
@@ -384,7 +378,7 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
     const int cy0 = std::max(py0, clip.y0), cy1 = std::min(py1, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return true;
 
-    const Pixel* texels = batch.texels ? batch.texels->pixels.data() : nullptr;
+    const Pixel* texels = batch.texels;
     const int tw = batch.tw, th = batch.th;
     const bool grey = batch.effect == DrawEffect::Grey;
     Color tint = v[0].color;
@@ -522,7 +516,7 @@ void SoftwareRenderer::DrawTriangle(const Recorded& batch, const PixelBox& clip,
     maxY = std::min(maxY, clip.y1 - 1);
     if (minX > maxX || minY > maxY || clip.x0 > maxX || clip.x1 <= minX) return;
 
-    const Pixel* texels = batch.texels ? batch.texels->pixels.data() : nullptr;
+    const Pixel* texels = batch.texels;
     const int tw = batch.tw, th = batch.th;
     const bool grey = batch.effect == DrawEffect::Grey;
     float invArea2 = 1.0f / area2;

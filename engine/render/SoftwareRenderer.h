@@ -53,7 +53,8 @@ public:
     size_t cachedTextures() const { return premultiplied_.size(); }
 
 private:
-    // A texture with its colours multiplied by alpha, so bilinear filtering needs no weighting.
+    // A copy of a straight-alpha texture with its colours multiplied by alpha, so bilinear
+    // filtering needs no weighting.
     struct Premultiplied {
         std::weak_ptr<const Bitmap> source;
         std::vector<Pixel> pixels;
@@ -61,7 +62,7 @@ private:
     // One recorded batch, with what rasterising it needs worked out once.
     struct Recorded {
         std::shared_ptr<const Bitmap> texture;  // kept alive until the frame after next
-        const Premultiplied* texels = nullptr;
+        const Pixel* texels = nullptr;          // premultiplied
         int tw = 0, th = 0;
         DrawEffect effect = DrawEffect::None;
         std::vector<RenderVertex> vertices;
@@ -75,7 +76,7 @@ private:
         size_t count = 0;
     };
 
-    const Premultiplied* PremultipliedOf(const std::shared_ptr<const Bitmap>& texture);
+    const Pixel* PremultipliedOf(const std::shared_ptr<const Bitmap>& texture);
     // Where this frame differs from the last one drawn; the whole frame when they are not alike.
     void Damage(std::vector<PixelBox>* out) const;
     void Rasterise(const PixelBox& area);

@@ -58,6 +58,7 @@ void Achievement_Panel::Start() {
 }
 
 void Achievement_Panel::FillPagePositions() {
+    MaxPageNum = CheckedPageCount(MaxPageNum);
     Scroll_ContentTranPosX.clear();
     for (int i = 0; i < MaxPageNum; ++i)
         Scroll_ContentTranPosX.push_back(gridStartX_ - i * (JianGe + PageWidth));

@@ -1,5 +1,7 @@
 #include "game/core/BasePanel.h"
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -23,6 +25,14 @@ void BasePanel::Start() {
 
 void BasePanel::PlayBtAudioSound() {
     if (GameFacade* facade = GameFacade::Instance()) facade->PlaySoundEffect(ButtonClip);
+}
+
+int BasePanel::CheckedPageCount(int pages) const {
+    if (pages >= 0 && pages <= kMaxPages) return pages;
+    const int kept = std::clamp(pages, 0, kMaxPages);
+    engine::Debug::LogError(engine::Str(gameObject()->name(), "/", TypeName(), ": MaxPageNum ", pages,
+                                        " is outside 0 to ", kMaxPages, "; ", kept, " pages are used"));
+    return kept;
 }
 
 engine::CanvasGroup* BasePanel::OwnCanvasGroup(engine::Ref<engine::CanvasGroup>& cached) {

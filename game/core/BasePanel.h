@@ -34,6 +34,11 @@ protected:
     // The sound of the panel's buttons; may be set in the scene.
     std::shared_ptr<engine::AudioClip> ButtonClip;
 
+    // A page count from the scene file within 0..kMaxPages; one outside is logged and brought
+    // inside, since a paged panel keeps a position (and the level select a dot) for every page.
+    static constexpr int kMaxPages = 1000;
+    int CheckedPageCount(int pages) const;
+
     // The panel's own canvas group, looked up on its object the first time and kept in `cached`;
     // null (logged) when the object has none.
     engine::CanvasGroup* OwnCanvasGroup(engine::Ref<engine::CanvasGroup>& cached);

@@ -11,6 +11,21 @@ const char* Flag(bool value) {
 
 }  // namespace
 
+int Level::ScreenCount() const {
+    switch (SizeType) {
+        case 0:
+            return 1;
+        case 1:
+        case 2:
+            return 2;
+        case 3:
+        case 4:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
 std::string Level::ToString() const {
     return engine::Str("Id: ", Id, ", Name: ", Name, ",KeySprites: ", KeySprites,
                        ",UsedUnLockNewLv: ", Flag(UsedUnLockNewLv), ",Pass:", Flag(Pass),

@@ -22,6 +22,9 @@ struct Level {
     bool NeedTime = false;
     bool UnLock = false;
 
+    // The screens SizeType makes the day wide (1, 2 or 3); 0 for a SizeType outside 0..4.
+    int ScreenCount() const;
+
     // "Id: 1, Name: Day1,KeySprites: ,..." for diagnostics.
     std::string ToString() const;
 

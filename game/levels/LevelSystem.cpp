@@ -62,6 +62,22 @@ void LevelSystem::CollectLevelButtons(Level_Panel* levelPanel) {
     }
 }
 
+// A width or a first screen that the day set-up has no camera stop for: the day still plays, with
+// the camera where it was, so the table's author hears of it here.
+void LevelSystem::WarnOfOddScreens(const Level& level, size_t index) const {
+    const int screens = level.ScreenCount();
+    if (screens == 0) {
+        engine::Debug::LogWarning(
+            engine::Str(filePath_, ": /", index, "/SizeType: ", level.SizeType,
+                        " is not a day's width (0 one screen; 1 or 2 two screens; 3 or 4 "
+                        "three screens); the camera is not moved for the day"));
+    } else if (screens > 1 && (level.InitScreen < 1 || level.InitScreen > screens)) {
+        engine::Debug::LogWarning(engine::Str(filePath_, ": /", index, "/InitScreen: ", level.InitScreen,
+                                              " is not one of the day's ", screens,
+                                              " screens; the camera is not moved for the day"));
+    }
+}
+
 bool LevelSystem::LoadLevels() {
     table_ = std::make_unique<PersistedTable<Level>>(std::string(kLevelTable), kLevelFile);
     filePath_ = table_->filePath();
@@ -73,6 +89,7 @@ bool LevelSystem::LoadLevels() {
                 engine::Str(filePath_, ": /", i, ": the level \"", levels[i]->Name, "\" has Id ",
                             levels[i]->Id, "; the days are counted by position ", "(", i + 1, " here)"));
         }
+        WarnOfOddScreens(*levels[i], i);
     }
     return loaded;
 }
@@ -178,9 +195,11 @@ bool LevelSystem::UpdateLevelInfo2(const std::shared_ptr<Level>& l) {
     }
     bool changed = false;
     if (!l->Pass) {
-        const int position = l->Id - 1;
-        if (position >= 0 && static_cast<size_t>(position) < levelGOList_.size() && levelGOList_[position]) {
-            if (engine::GameObject* badge = levelGOList_[position]->pass_Img()) badge->SetActive(true);
+        // Wider than int: an edited table's Id may be INT_MIN.
+        const long long position = static_cast<long long>(l->Id) - 1;
+        if (position >= 0 && static_cast<unsigned long long>(position) < levelGOList_.size()) {
+            const engine::Ref<LevelEvent>& button = levelGOList_[static_cast<size_t>(position)];
+            if (engine::GameObject* badge = button ? button->pass_Img() : nullptr) badge->SetActive(true);
         }
         l->Pass = true;
         changed = true;

@@ -85,6 +85,7 @@ private:
     static void UnlockFirstGainedDay(LevelList& levels, const std::vector<size_t>& gained);
     void CollectLevelButtons(Level_Panel* levelPanel);
     void WarnOfButtonsWithoutLevels() const;
+    void WarnOfOddScreens(const Level& level, size_t index) const;
     void InitLevelInfo();
     void ShowLocked(LevelEvent& button, bool locked) const;
 

@@ -59,6 +59,7 @@ void Level_Panel::Start() {
 
 void Level_Panel::FillPagePositions() {
     // Page 1 is wherever the grid stands in the scene; the others follow one page step apart.
+    MaxPageNum = CheckedPageCount(MaxPageNum);
     Scroll_ContentTranPosX.clear();
     const float startX = ChangLevel_Grid ? ChangLevel_Grid->transform()->localPosition().x : 0.0f;
     for (int i = 0; i < MaxPageNum; ++i) Scroll_ContentTranPosX.push_back(startX - i * (JianGe + PageWidth));

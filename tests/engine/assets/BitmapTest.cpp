@@ -190,5 +190,48 @@ TEST(Bitmap, DrawClipsAtEveryEdge) {
     EXPECT_EQ(canvas, before);
 }
 
+// Big images take their memory straight from the system and small ones from the heap; either way
+// a new image is clear, a fill reaches every pixel, and copies and growth keep the pixels.
+TEST(Bitmap, NewImagesOfEverySizeAreClearOrFilled) {
+    const Pixel red{255, 0, 0, 255};
+    for (int side : {1, 7, 255, 256, 1024}) {
+        SCOPED_TRACE(side);
+        Bitmap clear(side, side);
+        Bitmap filled(side, side, red);
+        const int far = side - 1;
+        EXPECT_EQ(clear.Get(0, 0), Pixel{});
+        EXPECT_EQ(clear.Get(far, far), Pixel{});
+        EXPECT_EQ(filled.Get(far, far), red);
+        clear.Set(far, 0, red);
+        Bitmap copy = clear;
+        EXPECT_TRUE(copy == clear);
+        copy = Bitmap(side, side);  // the old storage goes back
+        EXPECT_EQ(copy.Get(far, 0), Pixel{});
+        EXPECT_EQ(clear.Get(far, 0), red);
+    }
+}
+
+TEST(Bitmap, PremultiplyRoundsOnceAndOnlyOnce) {
+    struct Case {
+        Pixel straight, premultiplied;
+    };
+    const Case cases[] = {
+        {{255, 255, 255, 255}, {255, 255, 255, 255}},
+        {{200, 100, 50, 0}, {0, 0, 0, 0}},        // a clear pixel's colour goes
+        {{255, 128, 1, 128}, {128, 64, 1, 128}},  // (c * a + 127) / 255
+        {{10, 20, 30, 51}, {2, 4, 6, 51}},
+    };
+    for (const Case& c : cases) {
+        Bitmap image(1, 1, c.straight);
+        EXPECT_FALSE(image.premultiplied());
+        image.Premultiply();
+        EXPECT_TRUE(image.premultiplied());
+        EXPECT_EQ(image.Get(0, 0), c.premultiplied);
+        image.Premultiply();
+        EXPECT_EQ(image.Get(0, 0), c.premultiplied) << "a second call changes nothing";
+        EXPECT_TRUE(image.SubImage(0, 0, 1, 1).premultiplied()) << "a piece of it says so too";
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -198,6 +198,32 @@ TEST_F(PrefabTest, AwakeRunsAfterFieldsAndReferencesAreSet) {
     EXPECT_TRUE(roots[0]->GetComponent<Checker>()->sawOther);
 }
 
+// A file of more objects than any scene could use is refused before the first one is made, the
+// objects listed as roots or as one object's children alike.
+TEST(SceneFile, AFileOfMoreThanAHundredThousandObjectsIsRefusedWhole) {
+    World world;
+    std::string many;
+    for (int i = 0; i <= 100000; ++i) many += i ? ",{}" : "{}";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"roots", "[" + many + "]"},
+        {"children", R"({"name": "Grid", "children": [)" + many + "]}"},
+        {"children of roots", R"([{"name": "A"}, {"name": "Grid", "children": [)" + many + "]}]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.log().Clear();
+        EXPECT_TRUE(LoadSceneText(c.text, "huge.prefab.json").empty());
+        EXPECT_TRUE(world.log().Contains("huge.prefab.json: /: the file holds more than 100000 objects",
+                                         LogLevel::Error));
+        EXPECT_EQ(GameObject::Find("Grid"), nullptr);
+        EXPECT_EQ(GameObject::Find("A"), nullptr);
+    }
+}
+
 struct Counted : Behaviour {
     static inline int awakes = 0;
     void Awake() override { ++awakes; }

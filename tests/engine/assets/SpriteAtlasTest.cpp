@@ -27,6 +27,12 @@ Bitmap PixelsOf(const Sprite& sprite) {
                                       static_cast<int>(r.height));
 }
 
+// Pages hold their pixels premultiplied.
+Bitmap Premultiplied(Bitmap image) {
+    image.Premultiply();
+    return image;
+}
+
 bool Overlap(Rect a, Rect b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
@@ -111,11 +117,11 @@ TEST_F(SpriteAtlasTest, DrawnSpritesAreTheirRecipesLaidOverTheDefaults) {
     SpriteRecipe thin = defaults;
     thin.outline.width = 0;  // the colour stays the default one
 
-    EXPECT_TRUE(PixelsOf(*atlas->GetSprite("key")) == RasterizeRecipe(key));
-    EXPECT_TRUE(PixelsOf(*atlas->GetSprite("thin")) == RasterizeRecipe(thin));
+    EXPECT_TRUE(PixelsOf(*atlas->GetSprite("key")) == Premultiplied(RasterizeRecipe(key)));
+    EXPECT_TRUE(PixelsOf(*atlas->GetSprite("thin")) == Premultiplied(RasterizeRecipe(thin)));
     SpriteRecipe uncaptioned = key;
     uncaptioned.caption.text.clear();
-    EXPECT_FALSE(PixelsOf(*atlas->GetSprite("key")) == RasterizeRecipe(uncaptioned))
+    EXPECT_FALSE(PixelsOf(*atlas->GetSprite("key")) == Premultiplied(RasterizeRecipe(uncaptioned)))
         << "the caption was drawn";
 }
 
@@ -143,7 +149,7 @@ TEST_F(SpriteAtlasTest, SpritesAreCutFromPngPagesBesideTheAtlas) {
     auto left = atlas->GetSprite("left"), right = atlas->GetSprite("right"),
          whole = atlas->GetSprite("whole");
     ASSERT_TRUE(left && right && whole);
-    EXPECT_TRUE(*left->texture() == page);
+    EXPECT_TRUE(*left->texture() == Premultiplied(page));
     EXPECT_EQ(left->texture(), right->texture()) << "sprites of one page share its texture";
     EXPECT_EQ(whole->texture(), left->texture());
 
@@ -313,6 +319,50 @@ TEST_F(SpriteAtlasTest, SpritePathsResolveThroughTheCachedAtlas) {
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded, key);
     EXPECT_EQ(Resources::Load("sprite", "Atlas/Items#key"), reloaded);
+}
+
+// A drawn sprite is drawn when its texture is first asked for, alone: loading an atlas draws
+// nothing, and what is drawn comes out as if the whole atlas had been drawn at once.
+TEST_F(SpriteAtlasTest, DrawnSpritesAreDrawnWhenFirstShown) {
+    auto atlas = LoadAtlas("Atlas/Items");
+    ASSERT_NE(atlas, nullptr);
+    auto key = atlas->GetSprite("key"), coin = atlas->GetSprite("coin");
+    ASSERT_TRUE(key && coin);
+    const Rect keyRect = key->rect(), coinRect = coin->rect();
+    const Vec4 uv = key->outerUV();
+
+    std::shared_ptr<const Bitmap> page = key->texture();
+    EXPECT_GT(page->width(), 0) << "the page has its pixels once a sprite of it is drawn";
+    EXPECT_EQ(key->outerUV(), uv) << "the geometry was known before the drawing";
+    auto clear = [&](Rect r) {
+        const Bitmap pixels = page->SubImage(static_cast<int>(r.x), static_cast<int>(r.y),
+                                             static_cast<int>(r.width), static_cast<int>(r.height));
+        return pixels == Premultiplied(Bitmap(pixels.width(), pixels.height()));
+    };
+    EXPECT_FALSE(clear(keyRect));
+    EXPECT_TRUE(clear(coinRect)) << "the coin was not asked for";
+
+    // The same atlas loaded again and drawn whole gives the same pixels, sprite for sprite.
+    Resources::UnloadAll();
+    auto whole = LoadAtlas("Atlas/Items");
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(whole, atlas);
+    whole->DrawAll();
+    EXPECT_TRUE(PixelsOf(*coin) == PixelsOf(*whole->GetSprite("coin")));
+    EXPECT_TRUE(PixelsOf(*key) == PixelsOf(*whole->GetSprite("key")));
+    atlas->DrawAll();  // the other eight, on top of the two drawn
+    EXPECT_TRUE(*key->texture() == *whole->GetSprite("key")->texture())
+        << "drawn bit by bit, the page ends up as it would drawn at once";
+}
+
+// A held sprite keeps what it needs to be drawn: its atlas may go from the cache (and from memory)
+// before the sprite is ever shown.
+TEST_F(SpriteAtlasTest, ASpriteHeldPastItsAtlasStillDraws) {
+    std::weak_ptr<SpriteAtlas> seen = LoadAtlas("Atlas/Items");
+    std::shared_ptr<Sprite> key = seen.lock()->GetSprite("key");
+    Resources::UnloadAll();
+    ASSERT_TRUE(seen.expired());
+    EXPECT_TRUE(PixelsOf(*key) == PixelsOf(*LoadAtlas("Atlas/Items")->GetSprite("key")));
 }
 
 // Unloading what a finished level used must not drop an atlas whose sprites are still on screen:

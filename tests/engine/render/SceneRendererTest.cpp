@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/FontLibrary.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/platform/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SceneRenderer.h"
@@ -130,6 +132,37 @@ TEST_F(SceneRendererTest, TextDrawsInkInsideItsRectangle) {
     EXPECT_GT(ink, 200);
     EXPECT_NEAR((minX + maxX) / 2.0, 100, 4);  // centred in the rectangle
     EXPECT_NEAR((minY + maxY) / 2.0, 50, 8);
+}
+
+// Atlas sprites are drawn into their page the first time a frame shows them. One shown for the
+// first time in the middle of a frame, beside a sprite of the same page drawn frames ago, must
+// come out as it does from an atlas drawn whole before the first frame.
+TEST_F(SceneRendererTest, ASpriteFirstShownMidFrameDrawsLikeOneDrawnAtLoad) {
+    auto lazy = std::dynamic_pointer_cast<SpriteAtlas>(Resources::Load("atlas", "Atlas/Items"));
+    ASSERT_NE(lazy, nullptr);
+    SpriteRenderer* key = WorldSprite("Key", {-1, 0, 0}, {}, 0);
+    SpriteRenderer* coin = WorldSprite("Coin", {1, 0, 0}, {}, 1);
+    key->set_sprite(lazy->GetSprite("key"));
+    coin->set_sprite(lazy->GetSprite("coin"));
+    coin->gameObject()->SetActive(false);
+    renderer.Render(target);  // the key alone
+    coin->gameObject()->SetActive(true);
+    renderer.Render(target);  // the key, then the coin drawn for the first time
+    Bitmap shown;
+    target.ReadPixels(&shown);
+
+    Resources::UnloadAll();
+    auto whole = std::dynamic_pointer_cast<SpriteAtlas>(Resources::Load("atlas", "Atlas/Items"));
+    ASSERT_NE(whole, lazy);
+    whole->DrawAll();
+    key->set_sprite(whole->GetSprite("key"));
+    coin->set_sprite(whole->GetSprite("coin"));
+    SoftwareRenderer fresh;
+    renderer.Render(fresh);
+    Bitmap expected;
+    fresh.ReadPixels(&expected);
+    EXPECT_TRUE(shown == expected);
+    EXPECT_NE(shown.Get(150, 50), shown.Get(5, 5)) << "the coin is on screen";
 }
 
 }  // namespace

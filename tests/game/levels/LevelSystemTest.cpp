@@ -2,6 +2,7 @@
 // rule on fresh, replayed and edited tables, lookups past either end, and saves that must not happen.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "game/levels/LevelSystem.h"
@@ -241,6 +242,56 @@ INSTANTIATE_TEST_SUITE_P(
                 {true, true, true},
                 false,
                 true}));
+
+// The badge is found at position Id - 1: for an edited Id of INT_MIN that is no position at all
+// (and no overflow); the day is still passed, the next one opened and the table saved.
+TEST_F(LevelSystemTest, WinningADayWithTheLowestIdPassesItWithoutABadge) {
+    ShipTable({Day(INT_MIN, true), Day(2, false)});
+    LevelSystem system;
+    system.Init(MakeSelectScreen(2));
+    ASSERT_TRUE(system.UpdateLevelInfo2(system.Levels()[0]));
+    EXPECT_TRUE(system.Levels()[0]->Pass);
+    EXPECT_EQ(Unlocked(system), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Buttons(system), (std::vector<ButtonView>{{INT_MIN, false, false}, {2, false, false}}));
+    EXPECT_TRUE(SavedTable()[0].Pass);
+}
+
+// A width or a first screen the day set-up has no camera stop for is named with the file and the
+// record when the table loads; the days that are right say nothing.
+TEST_F(LevelSystemTest, AWidthOrFirstScreenWithNoCameraStopIsNamedWhenTheTableLoads) {
+    struct Case {
+        int sizeType, initScreen;
+        const char* warning;  // empty: none
+    };
+    const Case cases[] = {
+        {0, 1, ""},
+        {0, 7, ""},  // one screen: where it starts does not matter
+        {2, 2, ""},
+        {4, 3, ""},
+        {99, 1, "/1/SizeType: 99 is not a day's width"},
+        {-1, 1, "/1/SizeType: -1 is not a day's width"},
+        {1, 3, "/1/InitScreen: 3 is not one of the day's 2 screens"},
+        {3, 0, "/1/InitScreen: 0 is not one of the day's 3 screens"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SizeType " << c.sizeType << ", InitScreen " << c.initScreen);
+        std::vector<Level> table = FreshTable(2);
+        table[1].SizeType = c.sizeType;
+        table[1].InitScreen = c.initScreen;
+        ShipTable(table);
+        engine::Resources::Unload("Jsons/Level");  // the text of the last case is cached
+        std::filesystem::remove(SavedPath());
+        world.log().Clear();
+        LevelSystem system;
+        system.Init(MakeSelectScreen(2));
+        if (*c.warning) {
+            EXPECT_TRUE(world.log().Contains(c.warning, engine::LogLevel::Warning));
+            EXPECT_TRUE(world.log().Contains("Level.json: /1/", engine::LogLevel::Warning));
+        } else {
+            EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u);
+        }
+    }
+}
 
 TEST_F(LevelSystemTest, LookupsGiveNothingPastEitherEnd) {
     ShipTable(FreshTable(7));
