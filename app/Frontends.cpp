@@ -70,20 +70,37 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
     engine::AudioSystem& audio = engine::AudioSystem::Current();
     audio.UseSdlInBackground();
     // At most one frame a sixtieth of a second: vsync paces a GPU's presents, but the software
-    // presenter and a frame that changed nothing (not presented at all) would spin. The wait ends
-    // early when input arrives.
+    // presenter and a frame that changed nothing (not presented at all) would spin. After a frame
+    // that changed nothing the loop sleeps until something is due (a timer, a routine, a tween,
+    // an animation, a plugin's answer: the engine's next wake-up) or input arrives; a task posted
+    // from another thread wakes it too.
     constexpr double kFrame = 1.0 / 60.0;
+    engine.mainThread().SetWakeHook([w = window.get()] { w->Wake(); });
     double last = window->Now();
+    bool idled = false;
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window->PollEvents().quit) break;
         audio.FinishOpening();
         double now = window->Now();
-        // A stalled frame (window dragged, debugger) counts as at most a tenth of a second.
-        engine.Tick(std::min(now - last, 0.1));
+        // A stalled frame (window dragged, debugger) counts as at most a tenth of a second; a
+        // sleep the loop chose counts whole, so timers come due on time.
+        engine.Tick(idled ? now - last : std::min(now - last, 0.1));
         last = now;
         if (engine.quitRequested()) break;
-        window->WaitForEvents(now + kFrame - window->Now());
+        double wait = now + kFrame - window->Now();
+        idled = false;
+        // A counted run (--frames) keeps its frames coming, so it ends.
+        if (!options.frames && !window->presentedLastFrame() && !audio.opening()) {
+            // The frame after next is the first whose time reflects how long the loop sleeps now.
+            const double idle = engine.NextWakeUp() - engine.NextFrameTime();
+            if (idle > wait) {
+                wait = idle;
+                idled = true;
+            }
+        }
+        window->WaitForEvents(wait);
     }
+    engine.mainThread().SetWakeHook(nullptr);
     engine.RemovePhaseHook(hook);
     return engine.exitCode();
 }

@@ -99,6 +99,16 @@ int CheckedFrames(const JsonValue& value, const char* key) {
     return static_cast<int>(value.asNumber());
 }
 
+// A seed for the random generator: a whole number up to 2^53, where a JSON number still holds
+// every whole number exactly.
+uint64_t CheckedSeed(const JsonValue& value) {
+    constexpr double kMaxSeed = 9007199254740992.0;
+    const double seed = value.isNumber() ? value.asNumber() : -1;
+    if (!(seed >= 0 && seed <= kMaxSeed) || seed != std::floor(seed))
+        throw StepFailure(Str("\"seed\" takes a whole number from 0 to 2^53, not ", Describe(value)));
+    return static_cast<uint64_t>(seed);
+}
+
 // A script's name names its temporary data folder, so it must be one plain folder name.
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
@@ -669,7 +679,7 @@ static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, 
             const JsonValue& step = list[index];
             if (!step.isObject() || step.asObject().size() != 1)
                 throw StepFailure(
-                    "a step is an object with one key (tap, drag, hold, back, wait, waitFrames, "
+                    "a step is an object with one key (tap, drag, hold, back, wait, waitFrames, seed, "
                     "expect, screenshot, restart)");
             const auto& [kind, value] = step.asObject().front();
             if (kind == "tap") {
@@ -685,6 +695,10 @@ static int PlaySteps(const Options& sessionOptions, const std::string& dataDir, 
                 session.Seconds(CheckedSeconds(value, "wait"));
             } else if (kind == "waitFrames") {
                 session.Frames(CheckedFrames(value, "waitFrames"));
+            } else if (kind == "seed") {
+                // Moves made against one draw of the random generator (dodging what a mini-game
+                // throws at random places) start it afresh, wherever the script is played from.
+                engine::Random::InitState(CheckedSeed(value));
             } else if (kind == "expect") {
                 session.Expect(value, log);
             } else if (kind == "screenshot") {

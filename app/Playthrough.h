@@ -14,6 +14,9 @@
 //            // "screenshotAt" seconds into the hold (default halfway)
 //       { "back": true },
 //       { "wait": 0.5 }, { "waitFrames": 3 },
+//       { "seed": 7 },    // the random generator starts afresh from this seed: moves that dodge what
+//                         // a mini-game throws at random places then meet the same throws wherever
+//                         // the script is played from
 //       { "expect": { "active": "UICanvas/Door" } },   // or "inactive"
 //       { "expect": { "text": "UICanvas/Title", "equals": "Opened" } },   // or "contains"
 //       { "expect": { "prefs": "_Volume", "equals": 1 } },

@@ -13,7 +13,8 @@ and the medians over the rounds are printed side by side with their ratio (ours 
 
 then the shipped game: start to the home screen's first frame (offscreen and in a window), peak
 memory through the three-day playthrough, and a day frame that changes everything (the
-level_bench benchmark), beside the goals they are held to.
+level_bench benchmark) and the share of a core a still home screen takes in a window
+(bench/still_screen.py), beside the goals they are held to.
 
 Windows open on $DISPLAY, or on a virtual display (Xvfb) the script starts when there is none.
 The Lua engine is installed with apt-get when it is missing (so run this as root, or install
@@ -31,6 +32,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import still_screen  # noqa: E402
+
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 parser = argparse.ArgumentParser()
 parser.add_argument("--build", default=os.path.join(root, "build", "release"))
@@ -38,6 +42,8 @@ parser.add_argument("--runs", type=int, default=10)
 parser.add_argument("--frames", type=int, default=600, help="frames of the rendered runs")
 parser.add_argument("--sim-frames", type=int, default=10000)
 parser.add_argument("--game-runs", type=int, default=3, help="rounds of the three-day playthrough")
+parser.add_argument("--still-runs", type=int, default=3, help="runs of the still home screen")
+parser.add_argument("--still-seconds", type=float, default=10, help="seconds of each still-screen run")
 options = parser.parse_args()
 if options.runs < 1 or options.frames < 2 or options.sim_frames < 2:
     sys.exit("peer_compare: --runs must be at least 1, --frames and --sim-frames at least 2")
@@ -137,6 +143,7 @@ with tempfile.TemporaryDirectory() as scratch:
 bench = subprocess.run([level_bench, "--benchmark_filter=RenderedFrameDuringDay2", "--benchmark_repetitions=10",
                         "--benchmark_report_aggregates_only=true", "--benchmark_format=csv"],
                        capture_output=True, text=True).stdout
+still = [still_screen.measure(game, options.still_seconds) for _ in range(options.still_runs)]
 day_wall = day_cpu = float("nan")
 for line in bench.splitlines():
     if "_median" in line:
@@ -175,4 +182,6 @@ for window in (False, True):
     print(f"  peak memory, three-day playthrough, {'window  ' if window else 'headless'} {median(peaks):6.1f} MiB"
           f"  [<= 44 MiB]")
 print(f"  day frame that changes everything      {day_wall:6.2f} ms wall, {day_cpu:5.2f} ms CPU  [<= 3 ms CPU]")
+if still:
+    print(f"  still home screen in a window         {median(still):6.2f} % of a core  [< 1 %]")
 print("\nnote: timings from a shared machine are noisy; compare the ratios of one run, not figures across runs")

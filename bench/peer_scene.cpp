@@ -2,21 +2,22 @@
 // engine; bench/peer_compare.py runs both). A 1280 x 720 window, vsync off, clear colour
 // (0.1, 0.1, 0.12): one 64 x 64 picture made at start (red along x, green along y, blue 0.8, a
 // darker three-pixel border) drawn as 60 tinted sprites in a 12 x 5 grid, 20 labels at size 20
-// ("第 1 天", then "Label N: drawer key"), and 25 yellow boxes that bounce about the window and
-// count, frame by frame, the pairs of them that overlap. Everything is in whole pixels, so both
-// engines count the same.
+// ("第 1 天", then "Label N: drawer key"), and the 25 moving objects of the shooter workload
+// (bench/PeerWorkload.h: 15 falling objects and 10 bullets as trigger boxes, every falling object
+// tested against every bullet each frame) drawn as yellow rectangles.
 //
 //   peer_scene start        the first frame presented, then exit
-//   peer_scene sim N        N frames of the boxes, no window
+//   peer_scene sim N        N frames of the workload, no window
 //   peer_scene render N     N frames drawn and presented
 //
-// Each mode prints "overlaps C" (C summed over the frames).
+// Each mode prints "overlaps C" (C summed over the frames: 2100 after 10,000).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
+#include "bench/PeerWorkload.h"
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
@@ -35,46 +36,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 1280, kHeight = 720, kBoxes = 25, kBox = 16;
-
-// A box of the mini-game: whole-pixel place and speed, bouncing off the window's edges.
-struct Box {
-    int x, y, vx, vy;
-    RectTransform* rect = nullptr;
-};
-
-std::vector<Box> StartingBoxes() {
-    std::vector<Box> boxes;
-    for (int i = 0; i < kBoxes; ++i) {
-        boxes.push_back({(i * 173) % (kWidth - kBox), (i * 97) % (kHeight - kBox),
-                         (i % 2 ? 1 : -1) * (1 + i % 4), (i % 3 ? 1 : -1) * (1 + (i * 7) % 3)});
-    }
-    return boxes;
-}
-
-// Moves every box one frame and returns how many pairs overlap afterwards.
-int Step(std::vector<Box>& boxes) {
-    for (Box& b : boxes) {
-        b.x += b.vx;
-        b.y += b.vy;
-        if (b.x < 0 || b.x > kWidth - kBox) {
-            b.vx = -b.vx;
-            b.x += 2 * b.vx;
-        }
-        if (b.y < 0 || b.y > kHeight - kBox) {
-            b.vy = -b.vy;
-            b.y += 2 * b.vy;
-        }
-    }
-    int overlaps = 0;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        for (size_t j = i + 1; j < boxes.size(); ++j) {
-            const Box &a = boxes[i], &b = boxes[j];
-            if (a.x < b.x + kBox && b.x < a.x + kBox && a.y < b.y + kBox && b.y < a.y + kBox) ++overlaps;
-        }
-    }
-    return overlaps;
-}
+constexpr int kWidth = 1280, kHeight = 720;
 
 // Places a rectangle by its top-left corner in window pixels (y down), like the Lua engine.
 RectTransform* Place(GameObject* object, float x, float y, float w, float h) {
@@ -87,27 +49,11 @@ RectTransform* Place(GameObject* object, float x, float y, float w, float h) {
     return rect;
 }
 
-class Boxes : public Behaviour {
-public:
-    std::vector<Box> boxes;
-    long long overlaps = 0;
-
-protected:
-    void Update() override {
-        overlaps += Step(boxes);
-        for (Box& b : boxes) {
-            if (b.rect) b.rect->set_anchoredPosition({static_cast<float>(b.x), static_cast<float>(-b.y)});
-        }
-    }
-};
-
-Boxes* BuildScene(bool drawn) {
+bench::PeerWorkload* BuildScene(bool drawn) {
     GameObject* eye = GameObject::Create("Main Camera");
     eye->set_tag("MainCamera");
     eye->AddComponent<Camera>()->set_backgroundColor({0.1f, 0.1f, 0.12f, 1});
-    auto* boxes = GameObject::Create("Boxes")->AddComponent<Boxes>();
-    boxes->boxes = StartingBoxes();
-    if (!drawn) return boxes;
+    if (!drawn) return bench::PeerWorkload::Create();
 
     GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
     canvas->AddComponent<Canvas>();
@@ -137,12 +83,18 @@ Boxes* BuildScene(bool drawn) {
         text->fontSize = 20;
         text->color = {1, 1, 1, 1};
     }
-    for (Box& b : boxes->boxes) {
-        GameObject* o = GameObject::CreateWith<RectTransform>("Box", canvas->transform());
-        b.rect = Place(o, static_cast<float>(b.x), static_cast<float>(b.y), kBox, kBox);
-        o->AddComponent<Image>()->color = {1, 0.85f, 0.1f, 1};
-    }
-    return boxes;
+    // The workload's objects have their lower-left corner at (x, y), y up; each gets a yellow
+    // rectangle, moved with it.
+    auto pictures = std::make_shared<std::unordered_map<const Transform*, RectTransform*>>();
+    return bench::PeerWorkload::Create([canvas, pictures](const bench::PeerWorkload::Mover& m) {
+        RectTransform*& rect = (*pictures)[m.transform];
+        if (!rect) {
+            GameObject* o = GameObject::CreateWith<RectTransform>("Box", canvas->transform());
+            o->AddComponent<Image>()->color = {1, 0.85f, 0.1f, 1};
+            rect = Place(o, 0, 0, static_cast<float>(m.w), static_cast<float>(m.h));
+        }
+        rect->set_anchoredPosition({static_cast<float>(m.x), static_cast<float>(m.y + m.h - kHeight)});
+    });
 }
 
 }  // namespace
@@ -159,10 +111,9 @@ int main(int argc, char** argv) {
     RegisterEngineAssetKinds();
     Engine engine;
     Screen::SetSize(kWidth, kHeight);
-    Boxes* boxes = BuildScene(mode != "sim");
-    constexpr double kDelta = 1.0 / 60.0;
+    bench::PeerWorkload* workload = BuildScene(mode != "sim");
     if (mode == "sim") {
-        for (long long i = 0; i < frames; ++i) engine.Tick(kDelta);
+        for (long long i = 0; i < frames; ++i) engine.Tick(bench::PeerWorkload::kStep);
     } else {
         std::string error;
         auto window = Window::Open("peer scene", kWidth, kHeight, &error);
@@ -174,10 +125,10 @@ int main(int argc, char** argv) {
         const long long count = mode == "start" ? 1 : frames;
         for (long long i = 0; i < count; ++i) {
             window->PollEvents();
-            engine.Tick(kDelta);
+            engine.Tick(bench::PeerWorkload::kStep);
             scene.Render(window->renderer());
         }
     }
-    std::printf("overlaps %lld\n", boxes->overlaps);
+    std::printf("overlaps %lld\n", workload->overlaps);
     return 0;
 }

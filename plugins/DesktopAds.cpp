@@ -219,6 +219,9 @@ void DesktopAds::Finish(const std::string& id, bool completed) {
 void DesktopAds::Frame(double now) {
     now_ = now;
     thread_.SetNow(now);
+    // The answering thread waits for the engine's clock, which stands still while no frames come.
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine) engine->WakeAt(thread_.NextDue());
     struct Wanted {
         std::string id;
         AdKind kind;
@@ -273,8 +276,10 @@ void DesktopAds::Frame(double now) {
             if (left <= 0) {
                 Finish(w.id, true);
             } else {
-                DesktopAdViews::SetCountdown(view->second.root.get(), w.kind,
-                                             static_cast<int>(std::ceil(left)));
+                const double shown = std::ceil(left);
+                DesktopAdViews::SetCountdown(view->second.root.get(), w.kind, static_cast<int>(shown));
+                // The next frame that matters: the one that counts a second down.
+                if (engine) engine->WakeAt(w.endsAt - (shown - 1));
             }
         }
     }

@@ -1,6 +1,8 @@
 // The plugin's answering thread; see DesktopCallbackThread.h.
 #include "plugins/DesktopCallbackThread.h"
 
+#include <limits>
+
 namespace plugins {
 
 DesktopCallbackThread::DesktopCallbackThread() : thread_([this] { Run(); }) {}
@@ -33,6 +35,11 @@ void DesktopCallbackThread::Post(double due, std::function<void()> call) {
 size_t DesktopCallbackThread::PendingCount() const {
     std::lock_guard lock(mutex_);
     return calls_.size();
+}
+
+double DesktopCallbackThread::NextDue() const {
+    std::lock_guard lock(mutex_);
+    return calls_.empty() ? std::numeric_limits<double>::infinity() : calls_.begin()->first.first;
 }
 
 void DesktopCallbackThread::Run() {

@@ -29,6 +29,8 @@ public:
     void Post(double due, std::function<void()> call);
     // Calls posted and not yet made.
     size_t PendingCount() const;
+    // The engine time the first of them is due at; +infinity when there is none.
+    double NextDue() const;
 
 private:
     void Run();

@@ -13,7 +13,6 @@ function love.conf(t)
     t.modules.audio = false
     t.modules.sound = false
     t.modules.joystick = false
-    t.modules.physics = false
     t.modules.video = false
     if mode() == "sim" then
         t.window = false

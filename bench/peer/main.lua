@@ -1,7 +1,7 @@
 -- The side-by-side scene for the Lua engine; bench/peer_scene.cpp is the same scene on ours and
 -- documents it. Modes: "start" (first frame presented, then exit), "sim N" (N frames, no window),
 -- "render N" (N frames drawn and presented). Prints "overlaps C".
-local WIDTH, HEIGHT, BOXES, BOX = 1280, 720, 25, 16
+local WIDTH, HEIGHT, STEP = 1280, 720, 1 / 60
 local FONT = os.getenv("PEER_FONT") or "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
 local mode, frames = "render", 0
@@ -13,32 +13,43 @@ for i, a in ipairs(arg or {}) do
 end
 if mode == "start" then frames = 1 end
 
-local boxes = {}
-for i = 0, BOXES - 1 do
-    boxes[#boxes + 1] = {
-        x = (i * 173) % (WIDTH - BOX), y = (i * 97) % (HEIGHT - BOX),
-        vx = (i % 2 == 1 and 1 or -1) * (1 + i % 4), vy = (i % 3 ~= 0 and 1 or -1) * (1 + (i * 7) % 3),
-    }
+-- The shooter workload (bench/PeerWorkload.h): 15 falling objects and 10 bullets as trigger
+-- boxes (sensors of the engine's physics world, which finds their contacts each step), (x, y) the
+-- lower-left corner with y up, kept in doubles like ours, so both engines count the same.
+local world = love.physics.newWorld(0, 0, false)
+local function object(x, y, vx, vy, w, h)
+    local body = love.physics.newBody(world, x + w / 2, y + h / 2, "dynamic")
+    love.physics.newFixture(body, love.physics.newRectangleShape(w, h)):setSensor(true)
+    return { x = x, y = y, vx = vx, vy = vy, w = w, h = h, body = body }
 end
+local falling, bullets = {}, {}
+for i = 0, 14 do falling[#falling + 1] = object(40 + 80 * i, (37 * i) % 720, 0, 60 + 12 * i, 32, 32) end
+for i = 0, 9 do bullets[#bullets + 1] = object((131 * i) % 1280, 60 + 64 * i, 300 + 25 * i, 0, 8, 4) end
 local overlaps = 0
 
--- Moves every box one frame and counts the pairs that overlap afterwards.
-local function step()
-    for _, b in ipairs(boxes) do
-        b.x = b.x + b.vx
-        b.y = b.y + b.vy
-        if b.x < 0 or b.x > WIDTH - BOX then b.vx = -b.vx; b.x = b.x + 2 * b.vx end
-        if b.y < 0 or b.y > HEIGHT - BOX then b.vy = -b.vy; b.y = b.y + 2 * b.vy end
+local function move(list)
+    for _, m in ipairs(list) do
+        m.x = m.x + m.vx * STEP
+        m.y = m.y + m.vy * STEP
+        if m.x >= WIDTH + m.w then m.x = m.x - (WIDTH + m.w) end
+        if m.y >= HEIGHT + m.h then m.y = m.y - (HEIGHT + m.h) end
+        m.body:setPosition(m.x + m.w / 2, m.y + m.h / 2)
     end
+end
+
+-- One fixed step: the physics world's contacts, every falling object against every bullet, then
+-- everything moves.
+local function step()
+    world:update(STEP)
     local n = 0
-    for i = 1, #boxes do
-        local a = boxes[i]
-        for j = i + 1, #boxes do
-            local b = boxes[j]
-            if a.x < b.x + BOX and b.x < a.x + BOX and a.y < b.y + BOX and b.y < a.y + BOX then n = n + 1 end
+    for _, a in ipairs(falling) do
+        for _, b in ipairs(bullets) do
+            if a.x < b.x + b.w and b.x < a.x + a.w and a.y < b.y + b.h and b.y < a.y + a.h then n = n + 1 end
         end
     end
     overlaps = overlaps + n
+    move(falling)
+    move(bullets)
 end
 
 local picture, font, labels
@@ -76,7 +87,9 @@ local function draw()
         love.graphics.draw(labels[i + 1], 20 + (i % 4) * 310, 560 + math.floor(i / 4) * 30)
     end
     love.graphics.setColor(1, 0.85, 0.1, 1)
-    for _, b in ipairs(boxes) do love.graphics.rectangle("fill", b.x, b.y, BOX, BOX) end
+    for _, list in ipairs({ falling, bullets }) do
+        for _, m in ipairs(list) do love.graphics.rectangle("fill", m.x, HEIGHT - m.y - m.h, m.w, m.h) end
+    end
 end
 
 -- A mistake ends the run with its message instead of the engine's error screen (which would

@@ -124,6 +124,7 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController>
 }
 
 void Animator::Rebind() {
+    WakeNextFrame();
     ++bindings_;
     layers_.clear();
     values_.clear();
@@ -162,6 +163,7 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
 }
 
 void Animator::PlayState(int hash, int layer, float normalizedTime, std::string_view label) {
+    WakeNextFrame();
     if (!controller_) {
         Debug::LogWarning(Str(Describe(), ": cannot play the state ", label, " without a controller"));
         return;
@@ -218,6 +220,33 @@ void Animator::Update() {
         if (!StepLayer(layer, delta) || Interrupted(binding)) return;
     }
     Apply();
+    if (!AtRest()) WakeNextFrame();
+}
+
+void Animator::WakeNextFrame() {
+    if (Engine* engine = Engine::TryCurrent()) engine->WakeNextFrame();
+}
+
+bool Animator::AtRest() const {
+    if (!controller_) return true;
+    for (size_t index = 0; index < layers_.size(); ++index) {
+        const LayerState& layer = layers_[index];
+        if (layer.state < 0) continue;
+        if (layer.fresh) return false;
+        const AnimatorLayer& definition = controller_->layers()[index];
+        const AnimatorState& state = definition.states[static_cast<size_t>(layer.state)];
+        if (speed_ <= 0 || state.speed <= 0) continue;  // time stands still
+        if (state.looping()) return false;
+        const double normalized = layer.time / state.length();
+        if (normalized < 1) return false;  // still playing (its events still to come)
+        // Past its end a state only leaves by a transition: one waiting for a later exit time
+        // needs the frames until then; one waiting for parameters is woken by their setters.
+        for (const auto& transition : definition.transitions) {
+            if (transition.from != layer.state && transition.from != AnimatorTransition::kAnyState) continue;
+            if (transition.exitTime && *transition.exitTime > normalized) return false;
+        }
+    }
+    return true;
 }
 
 bool Animator::StepLayer(size_t index, double delta) {
@@ -469,6 +498,8 @@ void Animator::ApplyTrack(const ClipTrack& track, float time) {
 
 Animator::ParameterValue* Animator::Value(int id, std::string_view name, AnimatorParameterType type,
                                           const char* caller) {
+    // A parameter set now takes effect in the next Update: that frame must come.
+    WakeNextFrame();
     return const_cast<ParameterValue*>(std::as_const(*this).Value(id, name, type, caller));
 }
 

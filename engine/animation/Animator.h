@@ -155,6 +155,11 @@ private:
     };
 
     void Rebind();
+    // Nothing changes from frame to frame until a parameter is set or a state is played: every
+    // layer rests on the end of a state that does not loop, with no exit time still ahead.
+    bool AtRest() const;
+    // Asks the engine for the next frame (idle front ends sleep otherwise).
+    static void WakeNextFrame();
     void PlayState(int hash, int layer, float normalizedTime, std::string_view label);
     void EnterState(size_t layer, int state, double time);
     // False when the frame must stop: the animator was disabled, destroyed or rebound by an event.

@@ -40,6 +40,8 @@ public:
     // voices of the moment (music, ambiance) carry on on it.
     void UseSdlInBackground();
     void FinishOpening();
+    // True from UseSdlInBackground until FinishOpening has taken the device over (or found none).
+    bool opening() const { return opening_ != nullptr; }
 
     // The player's volume setting: every voice is heard at its own level times this (0..1), so
     // one setting reaches the music, the effects and every scene's sources alike. A change

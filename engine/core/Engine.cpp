@@ -136,8 +136,20 @@ void Engine::RunTimers() {
     std::erase_if(timers_, [](const Timer& t) { return !t.call; });
 }
 
+double Engine::NextWakeUp() const {
+    constexpr double kNextFrame = -std::numeric_limits<double>::infinity();
+    if (mainThread_.PendingCount() > 0 || scene_->HasPendingStarts()) return kNextFrame;
+    double due = std::min(wakeAt_, routines_.NextWakeUp());
+    for (const auto& source : wakeSources_) due = std::min(due, source());
+    for (const Timer& timer : timers_) {
+        if (timer.call) due = std::min(due, timer.due);
+    }
+    return due;
+}
+
 void Engine::Tick(double delta) {
     if (!(delta >= 0)) delta = 0;
+    wakeAt_ = std::numeric_limits<double>::infinity();
     if (firstFrame_) {
         firstFrame_ = false;
     } else {

@@ -16,7 +16,9 @@
 //   (11) destroyed objects are freed
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +92,23 @@ public:
     int CancelTimers(const Object* owner, std::string_view label = {});
     bool HasTimer(const Object* owner, std::string_view label = {}) const;
 
+    // Idling. A front end that is not paced by the display sleeps between frames while nothing is
+    // due, so whatever changes the game over time without input (a playing animation, a tween, a
+    // plugin's answer due at some time) asks for the frame it needs, every frame it needs one.
+    // WakeAt(t): a frame at engine time t or soon after; WakeNextFrame: the next frame, whatever
+    // its time. A request lasts for the frame it was made in (and is made again while it holds).
+    void WakeAt(double time) { wakeAt_ = std::min(wakeAt_, time); }
+    void WakeNextFrame() { WakeAt(-std::numeric_limits<double>::infinity()); }
+    // A subsystem's own answer to "when is a frame due?" (engine time, as for WakeAt), asked
+    // whenever the front end decides how long to sleep.
+    void AddWakeSource(std::function<double()> source) { wakeSources_.push_back(std::move(source)); }
+    // The earliest engine time a frame is due at: the requests of the last frame, the wake
+    // sources, timers, waiting routines, queued main-thread tasks, Starts still to run;
+    // -infinity for the next frame, +infinity when nothing is due (only input changes anything).
+    double NextWakeUp() const;
+    // The time the next frame will have (this one's plus its delta).
+    double NextFrameTime() const { return clock_.time + clock_.delta; }
+
     // Asks the front end to stop after this frame (Application.Quit). A non-zero exit code says the
     // run failed (a start-up that cannot go on); the first failure's code is kept.
     void RequestQuit(int exitCode = 0) {
@@ -127,6 +146,8 @@ private:
     HookId nextHookId_ = 1;
     std::vector<Timer> timers_;
     TimerId nextTimerId_ = 1;
+    double wakeAt_ = -std::numeric_limits<double>::infinity();
+    std::vector<std::function<double()>> wakeSources_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;

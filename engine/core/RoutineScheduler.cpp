@@ -2,6 +2,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -112,6 +113,24 @@ void RoutineScheduler::ResumeTimed(long long frame, double time) {
     }
     --walking_;
     Sweep();
+}
+
+double RoutineScheduler::NextWakeUp() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& entry : entries_) {
+        if (entry->stopRequested) continue;
+        switch (entry->shared.wait) {
+            case detail::WaitKind::Seconds:
+                due = std::min(due, entry->shared.until);
+                break;
+            case detail::WaitKind::NextFrame:
+            case detail::WaitKind::EndOfFrame:
+                return -std::numeric_limits<double>::infinity();
+            default:
+                break;
+        }
+    }
+    return due;
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {

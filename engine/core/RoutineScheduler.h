@@ -31,6 +31,9 @@ public:
     void ResumeEndOfFrame();
 
     unsigned long long CurrentPass() const { return pass_; }
+    // The engine time the earliest waiting routine resumes at: -infinity when one waits for the
+    // next frame or the end of a frame, +infinity when none waits.
+    double NextWakeUp() const;
 
 private:
     struct Entry {

@@ -54,6 +54,8 @@ public:
 
     // Frame steps, called by the engine's frame loop.
     void RunPendingStarts();
+    // Behaviours enabled since the last pass of Starts: their Start and first Update are still to come.
+    bool HasPendingStarts() const { return !pendingStart_.empty(); }
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();

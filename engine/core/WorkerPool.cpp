@@ -29,7 +29,7 @@ WorkerPool& WorkerPool::Shared() {
     return pool;
 }
 
-void WorkerPool::Run(int count, const std::function<void(int)>& job) {
+void WorkerPool::Run(int count, JobRef job) {
     if (count <= 0) return;
     if (workers_.empty() || count == 1) {
         for (int i = 0; i < count; ++i) job(i);
@@ -50,7 +50,7 @@ void WorkerPool::Run(int count, const std::function<void(int)>& job) {
 }
 
 void WorkerPool::Drain(std::unique_lock<std::mutex>& lock) {
-    const std::function<void(int)>* job = job_;
+    const JobRef* job = job_;
     while (next_ < count_) {
         int index = next_++;
         ++running_;

@@ -5,12 +5,29 @@
 #pragma once
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
+
+// A job for WorkerPool::Run: a reference to a callable taking the job's number, which the caller
+// keeps alive for the run (a lambda passed straight to Run lives until Run returns). Nothing is
+// copied or allocated, so a run a frame costs no memory.
+class JobRef {
+public:
+    template <typename F>
+    requires(!std::is_same_v<std::decay_t<F>, JobRef>)
+        JobRef(const F& job)  // implicit: Run(n, [&](int i) { ... }) reads as it would with std::function
+        : object_(&job),
+          call_([](const void* object, int index) { (*static_cast<const F*>(object))(index); }) {}
+    void operator()(int index) const { call_(object_, index); }
+
+private:
+    const void* object_;
+    void (*call_)(const void*, int);
+};
 
 class WorkerPool {
 public:
@@ -21,7 +38,7 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     int threads() const { return static_cast<int>(workers_.size()) + 1; }
-    void Run(int count, const std::function<void(int)>& job);
+    void Run(int count, JobRef job);
 
     // The machine's cores, at most `limit`, at least 1.
     static int DefaultThreads(int limit = 8);
@@ -36,7 +53,7 @@ private:
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    const std::function<void(int)>* job_ = nullptr;
+    const JobRef* job_ = nullptr;
     int next_ = 0, count_ = 0, running_ = 0;
     unsigned generation_ = 0;
     bool stopping_ = false;

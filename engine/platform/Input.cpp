@@ -95,7 +95,13 @@ const std::vector<PointerEvent>& Input::FrameEvents() {
 }
 
 void Input::Install(Engine& engine) {
-    engine.AddPhaseHook(FramePhase::Input, "input", [] { State().BeginFrame(); });
+    engine.AddPhaseHook(FramePhase::Input, "input", [&engine] {
+        InputState& state = State();
+        state.BeginFrame();
+        // A held pointer is a long press or a drag in the making, timed frame by frame even
+        // when the pointer keeps still.
+        if (state.held[0] || state.held[1] || state.held[2]) engine.WakeNextFrame();
+    });
 }
 
 }  // namespace engine

@@ -11,6 +11,12 @@ void MainThreadQueue::Post(std::function<void()> task) {
     if (!task) return;
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
+    if (wake_) wake_();
+}
+
+void MainThreadQueue::SetWakeHook(std::function<void()> wake) {
+    std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
 }
 
 void MainThreadQueue::Drain() {

@@ -12,6 +12,9 @@ namespace engine {
 class MainThreadQueue {
 public:
     void Post(std::function<void()> task);
+    // Called on the posting thread after every Post: a front end sleeping until something is due
+    // is woken by it (null: nobody sleeps). Must be safe to call from any thread.
+    void SetWakeHook(std::function<void()> wake);
     // Runs the tasks posted so far, in order; an exception from one task is logged and the rest run.
     void Drain();
     size_t PendingCount() const;
@@ -19,6 +22,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
+    std::function<void()> wake_;
 };
 
 }  // namespace engine

@@ -86,6 +86,11 @@ SoftwareRenderer::SoftwareRenderer() {
 
 SoftwareRenderer::~SoftwareRenderer() = default;
 
+void SoftwareRenderer::SetPlain(bool plain) {
+    plain_ = plain;
+    rows_ = plain ? &RasterRows::Plain() : &RasterRows::Best();
+}
+
 void SoftwareRenderer::SetThreads(int threads) {
     threads = std::max(1, threads);
     if (pool_ && pool_->threads() == threads) return;
@@ -103,6 +108,7 @@ void SoftwareRenderer::BeginFrame(int width, int height, Color clear) {
     // loaded anew with the next, and copies of freed pages (megabytes each) would otherwise pile up
     // day after day. The frames still recorded hold their textures, so nothing they draw expires.
     std::erase_if(premultiplied_, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(opaqueWindows_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
 bool SoftwareRenderer::ReadPixels(Bitmap* out) {
@@ -137,6 +143,7 @@ void SoftwareRenderer::Draw(const DrawBatch& batch) {
     r.vertices.assign(batch.vertices.begin(), batch.vertices.end());
     r.indices.assign(batch.indices.begin(), batch.indices.end());
     r.box = BoundsOf(r.vertices, frame.width, frame.height);
+    PrepareQuad(r, frame.width, frame.height);
 }
 
 void SoftwareRenderer::Damage(std::vector<PixelBox>* out) const {
@@ -219,14 +226,44 @@ void SoftwareRenderer::Rasterise(const PixelBox& area) {
         PixelBox clip = area;
         clip.y0 = area.y0 + rows * band / bands;
         clip.y1 = area.y0 + rows * (band + 1) / bands;
-        const int width = frame_.width(), height = frame_.height();
-        Pixel* pixels = frame_.data();
-        for (int y = clip.y0; y < clip.y1; ++y) {
-            Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
-            std::fill(row + clip.x0, row + clip.x1, fill);
-        }
+        // The topmost opaque rectangle that covers the whole band hides the clear colour and
+        // every batch under it: drawing starts there. Otherwise the clear colour goes only where
+        // no opaque rectangle across the band's rows will cover it anyway.
+        size_t first = 0;
+        bool hidden = false;  // the clear colour and the batches before `first`
         auto& scratch = scratch_[static_cast<size_t>(band)];
-        for (size_t i = 0; i < frame.count; ++i) {
+        auto& covered = scratch.covered;
+        covered.clear();
+        for (size_t i = frame.count; i > 0 && !plain_; --i) {
+            const PixelBox& opaque = frame.batches[i - 1].quad.opaque;
+            if (opaque.y0 > clip.y0 || opaque.y1 < clip.y1 || opaque.x0 >= clip.x1 || opaque.x1 <= clip.x0)
+                continue;
+            if (opaque.x0 <= clip.x0 && opaque.x1 >= clip.x1) {
+                first = i - 1;
+                hidden = true;
+                break;
+            }
+            covered.push_back({std::max(opaque.x0, clip.x0), std::min(opaque.x1, clip.x1)});
+        }
+        if (!hidden) {
+            std::sort(covered.begin(), covered.end());
+            const int width = frame_.width(), height = frame_.height();
+            Pixel* pixels = frame_.data();
+            int from = clip.x0;
+            auto clear = [&](int x0, int x1) {
+                if (x0 >= x1) return;
+                for (int y = clip.y0; y < clip.y1; ++y) {
+                    Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
+                    std::fill(row + x0, row + x1, fill);
+                }
+            };
+            for (const auto& [x0, x1] : covered) {
+                clear(from, x0);
+                from = std::max(from, x1);
+            }
+            clear(from, clip.x1);
+        }
+        for (size_t i = first; i < frame.count; ++i) {
             const Recorded& batch = frame.batches[i];
             PixelBox within = Intersect(clip, batch.box);
             if (!within.empty()) DrawBatchIn(batch, within, scratch);
@@ -234,8 +271,7 @@ void SoftwareRenderer::Rasterise(const PixelBox& area) {
     });
 }
 
-void SoftwareRenderer::DrawBatchIn(const Recorded& batch, const PixelBox& clip,
-                                   std::vector<RasterTap>& scratch) {
+void SoftwareRenderer::DrawBatchIn(const Recorded& batch, const PixelBox& clip, BandScratch& scratch) {
     if (DrawAxisAlignedQuad(batch, clip, scratch)) return;
     const auto& v = batch.vertices;
     int n = static_cast<int>(v.size());
@@ -322,14 +358,15 @@ inline Tap TapAt(float u, int size) {
 
 }  // namespace
 
-bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip,
-                                           std::vector<RasterTap>& scratch) {
+void SoftwareRenderer::PrepareQuad(Recorded& batch, int width, int height) {
+    Quad& quad = batch.quad;
+    quad = {};
     const auto& v = batch.vertices;
     static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
     if (v.size() != 4 || batch.indices.size() != 6 ||
         !std::equal(batch.indices.begin(), batch.indices.end(), kQuad))
-        return false;
-    if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return false;
+        return;
+    if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return;
     // Corners in order around the rectangle, each edge along an axis, uv following x and y alone.
     auto axisAligned = [&](int i, int j) {
         const RenderVertex& p = v[static_cast<size_t>(i)];
@@ -344,13 +381,15 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
     auto [h30, v30] = axisAligned(3, 0);
     bool aroundA = h01 && v12 && h23 && v30;  // starts with a horizontal edge
     bool aroundB = v01 && h12 && v23 && h30;  // starts with a vertical edge
-    if (!aroundA && !aroundB) return false;
+    if (!aroundA && !aroundB) return;
+    quad.valid = true;
+    quad.empty = true;
 
     float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x}),
           x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
     float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y}),
           y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
-    if (!(x1 > x0) || !(y1 > y0)) return true;  // nothing to cover
+    if (!(x1 > x0) || !(y1 > y0)) return;  // nothing to cover
     // uv at the low and high x and y edges.
     auto uvAtX = [&](float x) {
         for (const auto& p : v) {
@@ -366,28 +405,140 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
     };
     float uLow = uvAtX(x0), uHigh = uvAtX(x1), vLow = uvAtY(y0), vHigh = uvAtY(y1);
 
-    int width = frame_.width(), height = frame_.height();
     // Pixel centres inside [x0, x1) x [y0, y1): the same pixels the two triangles would cover.
     int px0 = std::max(0, static_cast<int>(std::ceil(x0 - 0.5f))),
         px1 = std::min(width, static_cast<int>(std::ceil(x1 - 0.5f)));
     int py0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f))),
         py1 = std::min(height, static_cast<int>(std::ceil(y1 - 0.5f)));
-    if (px0 >= px1 || py0 >= py1) return true;
-    // Of those, the ones this call writes; values still count from px0 and py0.
-    const int cx0 = std::max(px0, clip.x0), cx1 = std::min(px1, clip.x1);
-    const int cy0 = std::max(py0, clip.y0), cy1 = std::min(py1, clip.y1);
-    if (cx0 >= cx1 || cy0 >= cy1) return true;
+    if (px0 >= px1 || py0 >= py1) return;
+    quad.empty = false;
+    quad.px0 = px0;
+    quad.px1 = px1;
+    quad.py0 = py0;
+    quad.py1 = py1;
 
+    const bool textured = batch.texels != nullptr;
+    const Color tint = v[0].color;
+    const float w = static_cast<float>(batch.tw), h = static_cast<float>(batch.th);
+    // Texel x as a function of pixel x (centres), texel y of pixel y.
+    quad.du = textured ? (uHigh - uLow) * w / (x1 - x0) : 0;
+    quad.u0 = textured ? uLow * w - 0.5f + quad.du * (static_cast<float>(px0) + 0.5f - x0) : 0;
+    quad.dv = textured ? -(vHigh - vLow) * h / (y1 - y0) : 0;
+    quad.v0 = textured ? (1 - vLow) * h - 0.5f + quad.dv * (static_cast<float>(py0) + 0.5f - y0) : 0;
+    // Column taps, worked out once for the whole quad (every band reads them) instead of once a
+    // pixel. The tinted and grey paths have always stepped their texel x by adding du pixel
+    // after pixel, so they keep that (to the same bits); the untinted one works each column out
+    // on its own.
+    const bool untinted = batch.effect != DrawEffect::Grey && tint == Color{1, 1, 1, 1};
+    const bool oneToOne = std::fabs(quad.du - 1) < 1e-4f && std::fabs(quad.dv + 1) < 1e-4f;
+    batch.taps.clear();
+    batch.mixTaps.clear();
+    if (textured && !(untinted && oneToOne)) {
+        float tu = quad.u0;
+        for (int x = px0; x < px1; ++x, tu += quad.du) {
+            const float u = untinted ? quad.u0 + quad.du * static_cast<float>(x - px0) : tu;
+            batch.taps.push_back(TapAt(u, batch.tw));
+            if (untinted) batch.mixTaps.push_back(RasterRows::MixTap(batch.taps.back()));
+        }
+    }
+    // Opaque pixels: where the alpha a path blends with is 255, the kept share of the pixel below
+    // (1 - a / 255) is exactly 0, so what was drawn under them need not be drawn. A plain colour
+    // is opaque all over; a picture where every texel its pixels read is (the tinted and grey
+    // paths are left out). A stretched picture's edge pixels also read the texels just outside
+    // its own rectangle of the page, so the opaque part may be a little smaller than the quad.
+    const float keep = 1.0f - std::min(255.0f * tint.a, 255.0f) * (1.0f / 255.0f);
+    if (keep != 0.0f) return;
+    if (!textured) {
+        quad.opaque = {px0, py0, px1, py1};
+        return;
+    }
+    const bool plain = batch.effect != DrawEffect::Grey && tint == Color{1, 1, 1, 1};
+    if (!plain || !std::isfinite(quad.u0) || !std::isfinite(quad.du) || !std::isfinite(quad.v0) ||
+        !std::isfinite(quad.dv))
+        return;
+    const int tw = batch.tw, th = batch.th;
+    // The picture's own texels (its uv edges come from divisions, so they may fall a hair off
+    // the texel edges; a window a hair too small only finds fewer opaque pixels).
+    auto own = [](float a, float b, int size) {
+        const float lo = std::min(a, b) * static_cast<float>(size),
+                    hi = std::max(a, b) * static_cast<float>(size);
+        return std::pair{std::clamp(static_cast<int>(std::floor(lo + 0.01f)), 0, size - 1),
+                         std::clamp(static_cast<int>(std::ceil(hi - 0.01f)) - 1, 0, size - 1)};
+    };
+    const auto [wc0, wc1] = own(uLow, uHigh, tw);
+    const auto [wr0, wr1] = own(1 - vLow, 1 - vHigh, th);
+    // Whether pixel column (or row) i reads only texels within [w0, w1], as the drawing paths
+    // work its taps out.
+    const bool native = std::fabs(quad.du - 1) < 1e-4f && std::fabs(quad.dv + 1) < 1e-4f;
+    auto inside = [](const Tap& t, int w0, int w1) {
+        return t.c0 >= w0 && t.c0 <= w1 && (t.f == 0 || (t.c1 >= w0 && t.c1 <= w1));
+    };
+    auto column = [&](int x) {
+        if (native) {
+            const int tx = std::clamp(static_cast<int>(std::floor(quad.u0 + 0.5f)) + (x - px0), 0, tw - 1);
+            return tx >= wc0 && tx <= wc1;
+        }
+        return inside(TapAt(quad.u0 + quad.du * static_cast<float>(x - px0), tw), wc0, wc1);
+    };
+    auto row = [&](int y) {
+        if (native) {
+            const int ty = std::clamp(static_cast<int>(std::floor(quad.v0 + 0.5f)) - (y - py0), 0, th - 1);
+            return ty >= wr0 && ty <= wr1;
+        }
+        return inside(TapAt(quad.v0 + quad.dv * static_cast<float>(y - py0), th), wr0, wr1);
+    };
+    // Taps move steadily across the quad, so the pixels that qualify are one run: trimmed from
+    // both ends.
+    PixelBox opaque{px0, py0, px1, py1};
+    while (opaque.x0 < opaque.x1 && !column(opaque.x0)) ++opaque.x0;
+    while (opaque.x1 > opaque.x0 && !column(opaque.x1 - 1)) --opaque.x1;
+    while (opaque.y0 < opaque.y1 && !row(opaque.y0)) ++opaque.y0;
+    while (opaque.y1 > opaque.y0 && !row(opaque.y1 - 1)) --opaque.y1;
+    if (!opaque.empty() && OpaqueWindow(batch, wc0, wc1, wr0, wr1)) quad.opaque = opaque;
+}
+
+bool SoftwareRenderer::OpaqueWindow(const Recorded& batch, int c0, int c1, int r0, int r1) {
+    OpaqueWindows& known = opaqueWindows_[batch.texture.get()];
+    if (known.source.expired()) {  // first asked, or a freed bitmap's address come round again
+        known.source = batch.texture;
+        known.windows.clear();
+    }
+    const std::uint64_t key = static_cast<std::uint64_t>(c0) | static_cast<std::uint64_t>(c1) << 16 |
+                              static_cast<std::uint64_t>(r0) << 32 | static_cast<std::uint64_t>(r1) << 48;
+    if (auto found = known.windows.find(key); found != known.windows.end()) return found->second;
+    bool opaque = true;
+    for (int r = r0; r <= r1 && opaque; ++r) {
+        const Pixel* row = batch.texels + static_cast<ptrdiff_t>(r) * batch.tw;
+        for (int c = c0; c <= c1; ++c) {
+            if (row[c].a != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    // A handful of windows a picture (the sprites cut from it); bounded all the same.
+    if (known.windows.size() > 256) known.windows.clear();
+    known.windows.emplace(key, opaque);
+    return opaque;
+}
+
+bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip,
+                                           BandScratch& scratch) {
+    const Quad& quad = batch.quad;
+    if (!quad.valid) return false;
+    if (quad.empty) return true;
+    const auto& v = batch.vertices;
+    const int px0 = quad.px0, px1 = quad.px1, py0 = quad.py0;
+    // Of its pixels, the ones this call writes; values still count from px0 and py0.
+    const int cx0 = std::max(px0, clip.x0), cx1 = std::min(px1, clip.x1);
+    const int cy0 = std::max(py0, clip.y0), cy1 = std::min(quad.py1, clip.y1);
+    if (cx0 >= cx1 || cy0 >= cy1) return true;
+    const int width = frame_.width(), height = frame_.height();
     const Pixel* texels = batch.texels;
     const int tw = batch.tw, th = batch.th;
     const bool grey = batch.effect == DrawEffect::Grey;
     Color tint = v[0].color;
-    float w = static_cast<float>(tw), h = static_cast<float>(th);
-    // Texel x as a function of pixel x (centres), texel y of pixel y.
-    float du = texels ? (uHigh - uLow) * w / (x1 - x0) : 0;
-    float u0 = texels ? uLow * w - 0.5f + du * (static_cast<float>(px0) + 0.5f - x0) : 0;
-    float dv = texels ? -(vHigh - vLow) * h / (y1 - y0) : 0;
-    float v0 = texels ? (1 - vLow) * h - 0.5f + dv * (static_cast<float>(py0) + 0.5f - y0) : 0;
+    const float du = quad.du, u0 = quad.u0, dv = quad.dv, v0 = quad.v0;
     Pixel* pixels = frame_.data();
     Source flat{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a,
                 255.0f * tint.a};
@@ -400,7 +551,7 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
         // Columns whose texel lies inside the texture go to the row loop as one run; the few
         // past its edges repeat the edge texel.
         const int inner0 = std::clamp(px0 - tx0, cx0, cx1), inner1 = std::clamp(px0 - tx0 + tw, inner0, cx1);
-        const RasterRows& rowLoops = RasterRows::Best();
+        const RasterRows& rowLoops = *rows_;
         for (int y = cy0; y < cy1; ++y) {
             int ty = std::clamp(ty0 - (y - py0), 0, th - 1);
             Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
@@ -419,17 +570,38 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
         // path has always stepped its texel x by adding du pixel after pixel, so it keeps that
         // (to the same bits); the untinted one has worked each column out on its own.
         const bool plain = !grey && tint == Color{1, 1, 1, 1};
-        const size_t columns = static_cast<size_t>(cx1 - px0);
-        scratch.resize(columns);
-        Tap* taps = scratch.data();
-        float tu = u0;
-        for (int x = px0; x < cx1; ++x, tu += du) {
-            float u = plain ? u0 + du * static_cast<float>(x - px0) : tu;
-            taps[x - px0] = TapAt(u, tw);
-        }
+        const Tap* taps = batch.taps.data();  // from px0 on
         if (plain) {
             // Scaled but untinted (stretched backgrounds, scaled sprites): bilinear in integers.
-            const RasterRows& rowLoops = RasterRows::Best();
+            const RasterRows& rowLoops = *rows_;
+            const Tap* used = taps + (cx0 - px0);
+            const int count = cx1 - cx0;
+            // Taps move steadily along the row: the texels read lie between the two ends'.
+            const int lo = std::min(used[0].c0, used[count - 1].c0),
+                      hi = std::max(used[0].c1, used[count - 1].c1);
+            if (!plain_ && hi - lo + 1 <= count + count / 2) {
+                // Stretched wider (or hardly narrower): the two texel rows are mixed once a texel,
+                // then each pixel takes two mixed texels, rather than four texels a pixel. The
+                // mixed row is indexed like the texture's (with one texel more, which a tap clamped
+                // at the last one reads with weight 0).
+                if (scratch.mixed.size() < static_cast<size_t>(tw + 1) * 4)
+                    scratch.mixed.resize(static_cast<size_t>(tw + 1) * 4);
+                std::int16_t* mixed = scratch.mixed.data();
+                const RasterMixTap* columns = batch.mixTaps.data() + (cx0 - px0);
+                Tap mixedFor{-1, -1, -1};
+                for (int y = cy0; y < cy1; ++y) {
+                    Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
+                    const Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
+                    if (rows.c0 != mixedFor.c0 || rows.c1 != mixedFor.c1 || rows.f != mixedFor.f) {
+                        rowLoops.mixRows(mixed + 4 * lo, texels + static_cast<ptrdiff_t>(rows.c0) * tw + lo,
+                                         texels + static_cast<ptrdiff_t>(rows.c1) * tw + lo, rows.f,
+                                         hi - lo + 1);
+                        mixedFor = rows;
+                    }
+                    rowLoops.mixColumns(row + cx0, columns, mixed, count);
+                }
+                return true;
+            }
             for (int y = cy0; y < cy1; ++y) {
                 Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
                 Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
@@ -440,7 +612,7 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
             return true;
         }
         if (!grey) {
-            const RasterRows& rowLoops = RasterRows::Best();
+            const RasterRows& rowLoops = *rows_;
             const RasterTint by{tint.r, tint.g, tint.b, tint.a};
             for (int y = cy0; y < cy1; ++y) {
                 Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;

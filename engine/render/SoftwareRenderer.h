@@ -10,8 +10,10 @@
 // only the rectangles they cover are drawn again (cleared and redrawn from every batch over them).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RasterRows.h"
@@ -49,6 +51,9 @@ public:
     // Redraws every frame whole, even when nothing changed (the reference the damage tracking is
     // compared against).
     void SetRedrawEveryFrame(bool always) { redrawEveryFrame_ = always; }
+    // The reference the fast paths are held to: plain C++ row loops, one-pass filtering, every
+    // pixel cleared and every batch drawn however much of it is hidden. Same bytes, more time.
+    void SetPlain(bool plain);
     // Textures whose premultiplied copy the renderer keeps (those drawn that are still alive).
     size_t cachedTextures() const { return premultiplied_.size(); }
 
@@ -59,6 +64,27 @@ private:
         std::weak_ptr<const Bitmap> source;
         std::vector<Pixel> pixels;
     };
+    // Which windows of a texture (texel columns and rows, packed) are opaque all through: a
+    // sprite's is read once, not once a frame.
+    struct OpaqueWindows {
+        std::weak_ptr<const Bitmap> source;
+        std::unordered_map<std::uint64_t, bool> windows;
+    };
+    // An unrotated rectangle with one colour (most sprites, images and texts), worked out once
+    // when it is recorded: the pixels it covers, its texel position as a function of the pixel's,
+    // and whether it hides what is under it.
+    struct Quad {
+        bool valid = false;  // false: drawn as triangles
+        bool empty = false;  // covers no pixel centre
+        int px0 = 0, px1 = 0, py0 = 0, py1 = 0;
+        float u0 = 0, du = 0, v0 = 0, dv = 0;
+        PixelBox opaque;  // the pixels that come out the same whatever was below (often all)
+    };
+    // What a band reuses from batch to batch and frame to frame.
+    struct BandScratch {
+        std::vector<std::int16_t> mixed;
+        std::vector<std::pair<int, int>> covered;  // columns opaque batches cover across the band
+    };
     // One recorded batch, with what rasterising it needs worked out once.
     struct Recorded {
         std::shared_ptr<const Bitmap> texture;  // kept alive until the frame after next
@@ -68,6 +94,11 @@ private:
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;
         PixelBox box;  // every pixel it may touch
+        Quad quad;
+        // A stretched or tinted quad's column taps from quad.px0 on, and the untinted one's
+        // columns for the two-pass mix.
+        std::vector<RasterTap> taps;
+        std::vector<RasterMixTap> mixTaps;
     };
     struct Frame {
         int width = 0, height = 0;
@@ -80,22 +111,28 @@ private:
     // Where this frame differs from the last one drawn; the whole frame when they are not alike.
     void Damage(std::vector<PixelBox>* out) const;
     void Rasterise(const PixelBox& area);
-    void DrawBatchIn(const Recorded& batch, const PixelBox& clip, std::vector<RasterTap>& scratch);
+    void DrawBatchIn(const Recorded& batch, const PixelBox& clip, BandScratch& scratch);
     void DrawTriangle(const Recorded& batch, const PixelBox& clip, const RenderVertex& a,
                       const RenderVertex& b, const RenderVertex& c);
+    void PrepareQuad(Recorded& batch, int width, int height);
+    // Whether every texel of the batch's texture in columns c0..c1 and rows r0..r1 is opaque.
+    bool OpaqueWindow(const Recorded& batch, int c0, int c1, int r0, int r1);
     // Most sprites, images and texts are unrotated rectangles: drawn without edge tests.
-    bool DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip, std::vector<RasterTap>& scratch);
+    bool DrawAxisAlignedQuad(const Recorded& batch, const PixelBox& clip, BandScratch& scratch);
 
     Bitmap frame_;
     Frame frames_[2];
     int current_ = 0;     // frames_[current_] is being recorded; the other was drawn last
     bool drawn_ = false;  // frame_ holds the other frame's picture
     bool redrawEveryFrame_ = false;
+    bool plain_ = false;
+    const RasterRows* rows_ = &RasterRows::Best();
     PixelBox damage_;
     std::vector<PixelBox> damageRects_;
     std::unordered_map<const Bitmap*, Premultiplied> premultiplied_;
+    std::unordered_map<const Bitmap*, OpaqueWindows> opaqueWindows_;
     std::unique_ptr<WorkerPool> pool_;
-    std::vector<std::vector<RasterTap>> scratch_;  // one per band
+    std::vector<BandScratch> scratch_;  // one per band
 };
 
 }  // namespace engine

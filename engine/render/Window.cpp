@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Input.h"
@@ -50,6 +52,7 @@ struct Window::Impl {
     SDL_Renderer* native = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     Uint64 start = 0;
+    Uint32 wakeEvent = SDL_USEREVENT;
     ~Impl() {
         renderer.reset();
         if (native) SDL_DestroyRenderer(native);
@@ -89,6 +92,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_RenderSetLogicalSize(impl->native, Screen::width(), Screen::height());
     impl->renderer = SdlRenderer::ForNative(impl->native);
     impl->start = SDL_GetPerformanceCounter();
+    if (Uint32 wake = SDL_RegisterEvents(1); wake != static_cast<Uint32>(-1)) impl->wakeEvent = wake;
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -145,8 +149,17 @@ WindowEvents Window::PollEvents() {
 }
 
 void Window::WaitForEvents(double seconds) {
-    int ms = static_cast<int>(seconds * 1000);
-    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued for PollEvents
+    if (!(seconds > 0)) return;
+    // Rounded up: waking a little early would only find nothing due yet and sleep again.
+    const double ms = std::ceil(seconds * 1000);
+    // Leaves the event queued for PollEvents; -1 waits for as long as it takes.
+    SDL_WaitEventTimeout(nullptr, ms >= std::numeric_limits<int>::max() ? -1 : static_cast<int>(ms));
+}
+
+void Window::Wake() {
+    SDL_Event event{};
+    event.type = impl_->wakeEvent;
+    SDL_PushEvent(&event);
 }
 
 bool Window::presentedLastFrame() const {

@@ -28,9 +28,12 @@ public:
     Renderer& renderer();
     // What the window shows now, at its own pixel size (for screenshots of the real window).
     bool Capture(Bitmap* out);
-    // Sleeps until an event arrives or `seconds` pass, whichever is first; the event stays for
-    // PollEvents.
+    // Sleeps until an event arrives or `seconds` pass (infinity: until an event), whichever is
+    // first; the event stays for PollEvents.
     void WaitForEvents(double seconds);
+    // Ends a WaitForEvents early; safe from any thread (a plugin's callback thread posting to the
+    // main thread).
+    void Wake();
     // False when the last frame changed nothing, so the window was left as it was.
     bool presentedLastFrame() const;
     // Seconds since the window opened, from the platform's monotonic clock.

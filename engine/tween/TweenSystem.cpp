@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -71,6 +72,20 @@ struct WalkScope {
 void TweenSystem::Install(Engine& engine) {
     engine.AddPhaseHook(FramePhase::Tweens, "tweens",
                         [&engine] { engine.Service<TweenSystem>().Update(engine.clock().delta); });
+    // A tween waiting out its delay counts as running: the delay is counted down frame by frame.
+    engine.AddWakeSource([&engine] {
+        const TweenSystem* tweens = engine.FindService<TweenSystem>();
+        return tweens && tweens->AnyRunning() ? -std::numeric_limits<double>::infinity()
+                                              : std::numeric_limits<double>::infinity();
+    });
+}
+
+bool TweenSystem::AnyRunning() const {
+    for (const auto& entry : entries_) {
+        const GameObject* object = entry->object.get();
+        if (!entry->dead && !entry->paused && object && object->activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 void TweenSystem::Add(GameObject& object, TweenKind kind, std::unique_ptr<TweenTrack> track,

@@ -47,6 +47,8 @@ public:
     void Add(GameObject& object, TweenKind kind, std::unique_ptr<TweenTrack> track,
              const TweenOptions& options);
     void Update(double delta);
+    // True while a tween would step in the next frame (not paused, its object active).
+    bool AnyRunning() const;
 
     // Which tweens an operation reaches: those of `object` (and of its descendants when asked),
     // optionally only one kind or one name. A null object selects every object.

@@ -213,6 +213,8 @@ void ScrollRect::LateUpdate() {
         }
     }
     if (movementType == MovementType::Clamped) next += Overshoot(next);
+    // Still gliding or springing back: the next frame moves it further.
+    if (next.x != position.x || next.y != position.y) Engine::Current().WakeNextFrame();
     SetContentPosition(next);
     previousPosition_ = next;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "game/framework/ZVRunLocal.h"
 #include "game/framework/ZVScheduleTimer.h"
 
@@ -195,6 +197,21 @@ void ZVSchedule::Update(float dlt) {
     m_runSchedule = nullptr;
 
     if (m_isRemoveDirty > 0) purge();
+    askForNextFiring();
+}
+
+void ZVSchedule::askForNextFiring() const {
+    // Per-frame entries and render schedules get the whole gap as their delta when frames are
+    // sparse; timers need the frame in which their time is up.
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (!engine) return;
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const auto& schedule : m_lists) {
+        if (schedule->m_pasued || schedule->m_isDirty || schedule->type() != ZVScheduleType::TIMER) continue;
+        soonest = std::min(soonest, static_cast<const ZVScheduleTimer&>(*schedule).remaining());
+    }
+    if (soonest != std::numeric_limits<float>::infinity())
+        engine->WakeAt(engine->NextFrameTime() + std::max(0.0f, soonest));
 }
 
 void ZVSchedule::purge() {

@@ -67,6 +67,8 @@ private:
     ZVBasicSchedule* liveSchedule(const ZVLoopHandler& handler, const void* target) const;
     void markForRemoval(ZVBasicSchedule& schedule);
     void purge();
+    // Asks the engine for the frame in which the soonest timer fires.
+    void askForNextFiring() const;
     static int findSchedule(const TargetList& list, const ZVLoopHandler& handler);
     static bool compare(const std::unique_ptr<ZVBasicSchedule>& a1,
                         const std::unique_ptr<ZVBasicSchedule>& a2);

@@ -24,6 +24,8 @@ public:
 
     void ResetTimer(bool pasued, float interval, float delay, int repeat, int priority);
     void Update(float dlt) override;
+    // Seconds of frame deltas still to add before the next firing.
+    float remaining() const { return (m_useDelay ? m_delay : m_interval) - m_elapsed; }
 
 private:
     void Restart(float interval, float delay, int repeat);

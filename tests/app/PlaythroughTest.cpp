@@ -229,5 +229,36 @@ TEST(Playthrough, AFolderThatCannotBeMadeIsNamedWithExitOne) {
     }
 }
 
+// A seed step starts the random generator afresh; anything but a whole number from 0 to 2^53 stops
+// the run, naming the step.
+TEST(Playthrough, ASeedStepTakesAWholeNumber) {
+    engine::testing::TempFolder folder;
+    struct Case {
+        const char* seed;
+        int exitCode;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"7", 0, "2 steps passed"},
+        {"0", 0, "2 steps passed"},
+        {"9007199254740992", 0, "2 steps passed"},
+        {"-1", 1, "step 1 (seed) failed: \"seed\" takes a whole number from 0 to 2^53, not -1"},
+        {"1e300", 1, "\"seed\" takes a whole number"},
+        {"2.5", 1, "\"seed\" takes a whole number"},
+        {"\"7\"", 1, "\"seed\" takes a whole number"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        std::filesystem::path script = folder.path() / ("seed" + std::to_string(index++) + ".json");
+        WriteScript(script,
+                    std::string("{ \"steps\": [ { \"seed\": ") + c.seed + " }, { \"waitFrames\": 1 } ] }");
+        ProgramRun run =
+            RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -523,6 +523,17 @@ def item_atlas():
         layer([8, 24, 74, 44], grad("#9fd8f5", "#6aa8d8"), "roundedRect", cornerRadius=8, rotation=-8, outline=o),
         layer([14, 32, 22, 22], "#ffffff", "rect", rotation=-8, outline={"width": 2, "color": INK}),
         layer([42, 34, 32, 6], INK, "rect", rotation=-8), layer([42, 46, 24, 6], INK, "rect", rotation=-8)])
+    # The barn's tools: garden scissors (blades up and to the right) and a claw hammer.
+    s["scissors"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([34, 30, 56, 10], "#c7d0d8", "capsule", rotation=-60, outline={"width": 3, "color": INK}),
+        layer([34, 30, 56, 10], "#b8c0c8", "capsule", rotation=-25, outline={"width": 3, "color": INK}),
+        layer([8, 52, 28, 28], "#00000000", "circle", outline={"width": 8, "color": CORAL[1]}),
+        layer([34, 62, 26, 26], "#00000000", "circle", outline={"width": 8, "color": CORAL[1]}),
+        layer([40, 46, 8, 8], INK, "circle")])
+    s["hammer"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([14, 40, 64, 14], grad(*WOOD), "capsule", rotation=-45, outline=o),
+        layer([46, 8, 40, 26], grad("#c7d0d8", "#8d99a4"), "roundedRect", cornerRadius=5, rotation=-45, outline=o),
+        layer([40, 34, 16, 10], "#8d99a4", "capsule", rotation=45, outline={"width": 3, "color": INK})])
     # The last days' items are drawn with their rooms' pictograms.
     from make_late_days import late_day_items
     s.update(late_day_items())

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The achievement card art: what every card shares and the card pictures of days 1-3.
+"""The achievement card art: what every card shares and the card pictures of the days.
 
 card_shared_sprites() goes into AchieveAtlas (written by make_atlases.py with the album's title):
 the three background frames named by the card table's BG_Color ("1" bronze, "2" silver, "3" gold;
@@ -150,6 +150,36 @@ def card_atlas():
         layer([150, 40, 24, 100], WHITE, "rect", outline={"width": 3, "color": INK}),
         layer([150, 70, 24, 14], CORAL[1], "rect"), layer([146, 26, 32, 18], "#ffe27a", "roundedRect", cornerRadius=4,
                                                           outline={"width": 3, "color": INK})])
+    # Day 7, "Ace pilot": the little plane among the bursts of three drones it brought down.
+    scenes["card_7_1"] = (night, [
+        layer([30, 28, 46, 46], grad("#fff3a8", "#ff8a3a"), "circle", outline=O),
+        layer([120, 20, 50, 50], grad("#fff3a8", "#ff8a3a"), "circle", outline=O),
+        layer([74, 4, 40, 40], grad("#fff3a8", "#ff8a3a"), "circle", outline=O),
+        layer([44, 110, 108, 26], grad("#7fd6c8", "#3a9c90"), "capsule", outline=O),
+        layer([84, 64, 28, 104], grad(WHITE, "#cfe9f5"), "capsule", outline=O),
+        layer([90, 82, 16, 20], "#3a9ad9", "ellipse"),
+        layer([70, 156, 56, 16], grad("#7fd6c8", "#3a9c90"), "capsule", outline={"width": 3, "color": INK})])
+    # Day 8, "Green thumb": the seedling kept from the crows, in flower.
+    scenes["card_8_1"] = (mint, [
+        layer([92, 60, 12, 86], grad(*GREEN), "capsule", outline={"width": 3, "color": INK}),
+        layer([50, 84, 48, 24], grad(*GREEN), "ellipse", rotation=-20, outline={"width": 3, "color": INK}),
+        layer([98, 76, 48, 24], grad(*GREEN), "ellipse", rotation=20, outline={"width": 3, "color": INK}),
+        *[layer([76 + dx, 26 + dy, 36, 36], grad("#ff9ec4", "#e0537f"), "circle", outline={"width": 3, "color": INK})
+          for dx, dy in ((-22, 0), (22, 0), (0, -20), (0, 20))],
+        layer([80, 30, 36, 36], grad(*GOLD), "circle", outline={"width": 3, "color": INK}),
+        layer([50, 136, 96, 44], grad("#e0805a", "#b0553a"), "roundedRect", cornerRadius=10, outline=O),
+        layer([42, 130, 112, 18], grad("#f09a72", "#c9603f"), "capsule", outline={"width": 3, "color": INK})])
+    # Day 9, "Safe and sound": the chick home under the hen's wing after the storm.
+    scenes["card_9_1"] = (("#8fcff0", "#dff2fb"), [
+        layer([130, 0, 50, 50], "#ffd75e", "circle"),
+        layer([40, 70, 130, 84], grad(WHITE, "#eadfcf"), "ellipse", outline=O),
+        layer([118, 40, 56, 56], grad(WHITE, "#eadfcf"), "circle", outline=O),
+        layer([130, 26, 18, 22], CORAL[1], "circle", outline={"width": 3, "color": INK}),
+        layer([168, 62, 22, 16], PEACH[1], "triangle", pointing="right", outline={"width": 3, "color": INK}),
+        layer([148, 56, 10, 10], INK, "circle"),
+        layer([22, 118, 60, 56], grad("#fff09a", "#f5c431"), "circle", outline=O),
+        layer([30, 136, 9, 9], INK, "circle"),
+        layer([8, 142, 18, 12], GOLD[1], "triangle", pointing="left", outline={"width": 2, "color": INK})])
     # Day 13, "Chef's Special": the soup done on two flames.
     import make_late_days as late
     scenes["card_13_1"] = (mint, [

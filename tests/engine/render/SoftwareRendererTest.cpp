@@ -1,12 +1,16 @@
 // The software renderer's rectangle shortcuts must draw what its general triangle path draws: a
 // quad given in the usual corner order takes the shortcut, the same quad split along the other
-// diagonal takes the triangles, and the two frames agree to within rounding.
+// diagonal takes the triangles, and the two frames agree to within rounding. Its fast paths (vector
+// loops, two-pass filtering, skipping what opaque pictures hide) must give the plain path's bytes,
+// and so must any number of threads and a redraw of only what changed.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/SoftwareRenderer.h"
 
@@ -132,6 +136,72 @@ TEST(SoftwareRenderer, AFrameComesOutTheSameWhateverTheThreadCount) {
         SoftwareRenderer shared;
         shared.SetThreads(threads);
         EXPECT_TRUE(SameBytes(DrawnBy(shared, Mixed(texture, 0)), reference));
+    }
+}
+
+// A page like an atlas's: an opaque picture (a gradient) in the middle of clear padding, and a
+// half see-through one beside it.
+std::shared_ptr<const Bitmap> Page() {
+    auto page = std::make_shared<Bitmap>(40, 24);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            Pixel p{0, 0, 0, 0};
+            if (x >= 2 && x < 22 && y >= 2 && y < 18)
+                p = {static_cast<std::uint8_t>(x * 11), static_cast<std::uint8_t>(y * 13), 200, 255};
+            else if (x >= 25 && x < 37 && y >= 4 && y < 14)
+                p = {200, 90, static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(40 + x * 5)};
+            page->Set(x, y, p);
+        }
+    }
+    return page;
+}
+
+// A picture cut from the page (texel rectangle x, y, w, h; v counted from the bottom) drawn over
+// a screen rectangle; `mirrored` swaps its u.
+DrawBatch Cut(const std::shared_ptr<const Bitmap>& page, int x, int y, int w, int h, Vec2 from, Vec2 to,
+              Color tint = {1, 1, 1, 1}, bool mirrored = false) {
+    DrawBatch batch = Quad(page, from, to, tint, false);
+    float u0 = static_cast<float>(x) / 40, u1 = static_cast<float>(x + w) / 40;
+    if (mirrored) std::swap(u0, u1);
+    const float v0 = 1 - static_cast<float>(y + h) / 24, v1 = 1 - static_cast<float>(y) / 24;
+    batch.vertices[0].uv = {u0, v0};
+    batch.vertices[1].uv = {u1, v0};
+    batch.vertices[2].uv = {u1, v1};
+    batch.vertices[3].uv = {u0, v1};
+    return batch;
+}
+
+// Layers as a day's screens have them: things under opaque backgrounds (stretched, some past the
+// screen's edges, their edge pixels mixing the page's padding in), backgrounds overlapping each
+// other, and pictures on top stretched wider, shrunk, mirrored, tinted, at their own size.
+std::vector<DrawBatch> Layered(const std::shared_ptr<const Bitmap>& page,
+                               const std::shared_ptr<const Bitmap>& checker) {
+    std::vector<DrawBatch> batches;
+    batches.push_back(Quad(checker, {10, 10}, {60, 90}, {1, 1, 1, 1}, false));  // hidden below
+    batches.push_back(Cut(page, 2, 2, 20, 16, {6.3f, 120}, {130, 300}));        // top background
+    batches.push_back(Cut(page, 2, 2, 20, 16, {-7.5f, -4}, {80.2f, 150.6f}));   // lower one, over it
+    batches.push_back(Quad(nullptr, {70, 20}, {96, 60}, {0.3f, 0.8f, 0.2f, 1}, false));
+    batches.push_back(Cut(page, 25, 4, 12, 10, {5, 160}, {77, 230}));     // see-through, wider
+    batches.push_back(Cut(page, 2, 2, 20, 16, {40, 100}, {52.5f, 108}));  // shrunk
+    batches.push_back(Cut(page, 2, 2, 20, 16, {20, 240}, {84, 276}, {1, 1, 1, 1}, true));
+    batches.push_back(Cut(page, 2, 2, 20, 16, {3, 60}, {43, 92}, {0.9f, 0.7f, 1, 1}));  // tinted
+    batches.push_back(Cut(page, 2, 2, 20, 16, {60, 200}, {80, 216}));                   // its own size
+    batches.push_back(Cut(page, 25, 4, 12, 10, {50, 130}, {62, 140}));
+    return batches;
+}
+
+TEST(SoftwareRenderer, TheFastPathsDrawWhatThePlainOneDraws) {
+    const auto page = Page(), checker = Checker();
+    SoftwareRenderer plain;
+    plain.SetPlain(true);
+    plain.SetThreads(1);
+    const Bitmap expected = DrawnBy(plain, Layered(page, checker));
+    for (int threads : {1, 2, 8}) {
+        SCOPED_TRACE(threads);
+        SoftwareRenderer fast;
+        fast.SetThreads(threads);
+        EXPECT_TRUE(SameBytes(DrawnBy(fast, Layered(page, checker)), expected));
+        EXPECT_TRUE(SameBytes(DrawnBy(fast, Mixed(checker, 0)), DrawnBy(plain, Mixed(checker, 0))));
     }
 }
 
