@@ -5,6 +5,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SpriteCache.h"
 #include "engine/core/Core.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -27,6 +28,8 @@ std::unique_ptr<engine::Engine> MakeEngine(const Options& options) {
     RegisterEverything();
     auto engine = std::make_unique<engine::Engine>();
     if (options.seedGiven) engine->random().Seed(options.seed);
+    // Drawn sprites are kept between runs, so a second start reads them instead of drawing.
+    engine::SpriteCache::SetFolder(engine::SpriteCache::DefaultFolder());
     engine::Resources::SetContentRoot(options.contentDir.empty() ? std::string(LATCHKEY_DEFAULT_CONTENT)
                                                                  : options.contentDir);
     ApplyPlatformOptions(options, engine->platform());

@@ -83,14 +83,15 @@ public:
     int Run(double seconds) {
         const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                          std::chrono::duration<double>(seconds));
-        lastAlive_ = Clock::now();
+        const Clock::time_point started = Clock::now();
+        lastAlive_ = started;
         if (!Boot()) return 1;
         std::printf("monkey: seed %llu, %zu days from the level table:",
                     static_cast<unsigned long long>(options_.seed), days_.size());
         for (const auto& day : days_) std::printf(" %s", day.c_str());
         std::printf("\n");
         std::fflush(stdout);
-        while (Clock::now() < end) {
+        while (Clock::now() < end && (!options_.frames || frames_ < *options_.frames)) {
             if (failed_) return 1;
             if (quit_) {
                 Say("the game quit; starting it again");
@@ -105,8 +106,9 @@ public:
         }
         if (failed_) return 1;
         engine_.reset();  // teardown is part of the run: what it leaks is reported at exit
+        const double played = std::chrono::duration<double>(Clock::now() - started).count();
         std::printf("monkey: done: %lld frames, %lld actions, %d days entered, %d starts, %.0f s\n", frames_,
-                    actions_, daysEntered_, boots_, seconds);
+                    actions_, daysEntered_, boots_, played);
         return 0;
     }
 

@@ -30,6 +30,10 @@
 //       { "screenshot": "after-open" },
 //       { "restart": true } ] }
 //
+// A step spends at most an hour of game time: seconds are 0 to 3600, frame counts 0 to 216000,
+// points within a million pixels; anything else stops the run naming the step and the field.
+// "name" (default: the script's file name) names the fresh data folder, so it is one plain name.
+//
 // A script starts from the data folder it is given (--data-dir), or a fresh empty one; in a fresh
 // one, "saved": {"/Level.json": [...]} writes each file of saved progress before the start.
 // --scene, --lang, --ads and --channel on the command line win over the script's own.

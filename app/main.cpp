@@ -10,6 +10,7 @@
 #include "app/Inspector.h"
 #include "app/Monkey.h"
 #include "app/Playthrough.h"
+#include "engine/assets/FontLibrary.h"
 #include "engine/core/Core.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
 
     if (!options.inspectFile.empty()) return app::RunInspect(options);
+    // The game's first frame has text on it: the font is looked up beside the start-up.
+    const auto font = engine::FontLibrary::OpenDefaultInBackground();
     if (options.monkeySeconds) return app::RunMonkey(options);
     // Said at once: a run that waited for a window that can never open would show nothing forever.
     if (std::string noDisplay = app::NoDisplayMessage(options); !noDisplay.empty()) {

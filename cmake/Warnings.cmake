@@ -15,6 +15,15 @@ if(LATCHKEY_TSAN)
     target_compile_options(latchkey_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer -O1)
     target_link_options(latchkey_options INTERFACE -fsanitize=thread)
 endif()
+if(LATCHKEY_FUZZ)
+    # Coverage for libFuzzer in every library; the targets link libFuzzer's main themselves. Clang
+    # spells -Wshadow=local differently and says so on every file without the last option.
+    target_compile_options(latchkey_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                      -fno-sanitize-recover=undefined
+                                                      -fno-omit-frame-pointer -O1 -gline-tables-only
+                                                      -Wno-unknown-warning-option)
+    target_link_options(latchkey_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_compile_definitions(latchkey_options INTERFACE
     LATCHKEY_VERSION="${PROJECT_VERSION}"
     $<$<CONFIG:Debug>:LATCHKEY_DEBUG=1>)

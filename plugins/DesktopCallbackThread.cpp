@@ -13,15 +13,17 @@ DesktopCallbackThread::~DesktopCallbackThread() {
         stop_ = true;
     }
     wake_.notify_all();
+    idle_.notify_all();
     thread_.join();
 }
 
 void DesktopCallbackThread::SetNow(double now) {
-    {
-        std::lock_guard lock(mutex_);
-        now_ = now;
-    }
+    std::unique_lock lock(mutex_);
+    now_ = now;
     wake_.notify_all();
+    idle_.wait(lock, [this] {
+        return stop_ || (!calling_ && (calls_.empty() || calls_.begin()->first.first > now_));
+    });
 }
 
 void DesktopCallbackThread::Post(double due, std::function<void()> call) {
@@ -51,9 +53,12 @@ void DesktopCallbackThread::Run() {
         std::function<void()> call = std::move(calls_.begin()->second);
         calls_.erase(calls_.begin());
         // Made without the lock: a call may post the next one.
+        calling_ = true;
         lock.unlock();
         call();
         lock.lock();
+        calling_ = false;
+        idle_.notify_all();
     }
 }
 

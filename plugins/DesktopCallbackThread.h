@@ -4,7 +4,9 @@
 // this thread, never on the main thread, in the order of their due times.
 //
 // Waiting for the engine's clock rather than the wall clock keeps headless runs, which play
-// frames faster than real time, answering after the same game time as a window does.
+// frames faster than real time, answering after the same game time as a window does. And SetNow
+// returns only once the calls due by then are made, so an answer reaches the game on the same
+// frame in every run, however busy the machine: a seeded session replays exactly.
 #pragma once
 
 #include <condition_variable>
@@ -23,7 +25,7 @@ public:
     DesktopCallbackThread(const DesktopCallbackThread&) = delete;
     DesktopCallbackThread& operator=(const DesktopCallbackThread&) = delete;
 
-    // Main thread, once per frame: the engine time now.
+    // Main thread, once per frame: the engine time now; returns once every call due by then is made.
     void SetNow(double now);
     // From any thread: `call` runs on the plugin's thread once the engine time reaches `due`.
     void Post(double due, std::function<void()> call);
@@ -37,9 +39,11 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // a call was made: SetNow may be waiting for it
     std::multimap<std::pair<double, unsigned long long>, std::function<void()>> calls_;
     unsigned long long sequence_ = 0;
     double now_ = 0;
+    bool calling_ = false;  // a call is being made (without the lock)
     bool stop_ = false;
     std::thread thread_;  // last: starts once everything above exists
 };

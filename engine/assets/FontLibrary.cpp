@@ -166,6 +166,10 @@ FontLibrary* FontLibrary::Default() {
     return library.get();
 }
 
+std::future<void> FontLibrary::OpenDefaultInBackground() {
+    return std::async(std::launch::async, [] { Default(); });
+}
+
 FontLibrary::FontLibrary(std::string family, std::string path, int faceIndex)
     : impl_(std::make_unique<Impl>()), family_(std::move(family)), path_(std::move(path)) {
     impl_->faceIndex = faceIndex;

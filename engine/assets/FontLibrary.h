@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     // The default family, opened on first use and shared by the whole program. Null when the font
     // is not installed; the reason is logged once.
     static FontLibrary* Default();
+    // Starts opening the default family on another thread (asking fontconfig takes a good part
+    // of start-up), so that the first Default() call finds it open or waits only for the rest.
+    // Keep the future until the program ends: it waits for the opening to finish.
+    static std::future<void> OpenDefaultInBackground();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

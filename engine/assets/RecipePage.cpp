@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/assets/FontLibrary.h"
+#include "engine/assets/SpriteCache.h"
 #include "engine/core/WorkerPool.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ void RecipePage::Draw(int index) {
     Slot& slot = *slots_[static_cast<size_t>(index)];
     std::lock_guard lock(mutex_);
     if (slot.drawn.load(std::memory_order_relaxed)) return;
-    const Bitmap drawn = RasterizeRecipe(slot.recipe);
+    const Bitmap drawn = SpriteCache::Draw(slot.recipe);
     Allocate();
     Place(slot, drawn);
 }
@@ -79,7 +80,7 @@ void RecipePage::DrawAll() {
     Allocate();
     WorkerPool::Shared().Run(static_cast<int>(pending.size()), [&](int i) {
         Slot& slot = *pending[static_cast<size_t>(i)];
-        Place(slot, RasterizeRecipe(slot.recipe));
+        Place(slot, SpriteCache::Draw(slot.recipe));
     });
 }
 

@@ -35,6 +35,10 @@
 // 0..1. Drawn sprites are packed into shared textures of up to kPageSize pixels a side, so a
 // renderer can batch them.
 //
+// Lengths and offsets inside a sprite lie within 16384 pixels either way. An atlas draws at most
+// 2 x 4096 x 4096 pixels of sprites and loads at most 4 x 4096 x 4096 pixels of pages; a sprite
+// or a page past that is refused (and logged) before it is drawn or decoded.
+//
 // Mistakes are logged as "file: /json/pointer: message". A bad value keeps its default; a sprite
 // that cannot be made at all (no size, a missing page, a rect outside its page) is left out; the
 // rest of the file loads either way.

@@ -1,7 +1,7 @@
 // engine::SpriteRecipe: a sprite described by drawing instructions instead of pixels: a shape with
 // a solid or gradient fill, an outline, an optional drop shadow, layers of further shapes drawn
 // over it (so an icon can be built from parts) and a centred caption. Atlases hold
-// recipes as text and rasterise each once at load with RasterizeRecipe, so all art (localized
+// recipes as text and rasterise each once, when first shown, with RasterizeRecipe, so all art (localized
 // button captions included) can live in the repository until real PNG art replaces it.
 // Coordinates are pixels with y pointing down, as in the resulting Bitmap.
 #pragma once

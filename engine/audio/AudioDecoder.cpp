@@ -2,7 +2,6 @@
 #include "engine/audio/AudioDecoder.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -67,13 +67,13 @@ std::shared_ptr<AudioClip> DecodeWav(std::string_view bytes, std::string* error)
 std::shared_ptr<AudioClip> DecodeOgg(std::string_view bytes, std::string* error) {
     std::lock_guard lock(MixerDevice::mutex());
     if (!MixerDevice::OpenForDecoding(error)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(ReadOnlyStream(bytes), 1);
+    Mix_Chunk* chunk = MixerLibrary::Get().LoadWAV_RW(ReadOnlyStream(bytes), 1);
     if (!chunk) {
-        *error = Mix_GetError();
+        *error = SDL_GetError();
         return nullptr;
     }
     auto samples = CopySamples<std::int16_t>(chunk->abuf, chunk->alen);
-    Mix_FreeChunk(chunk);
+    MixerLibrary::Get().FreeChunk(chunk);
     return std::make_shared<AudioClip>(MixerDevice::kSampleRate, MixerDevice::kChannels, std::move(samples));
 }
 

@@ -2,10 +2,11 @@
 #include "engine/audio/MixerDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
+
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -33,19 +34,20 @@ enum class DeviceState { Closed, Decoding, Playback };
 DeviceState gState = DeviceState::Closed;
 
 void Close() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    MixerLibrary::Get().HaltChannel(-1);
+    MixerLibrary::Get().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gState = DeviceState::Closed;
 }
 
 void CloseAtExit() {
     if (gState != DeviceState::Closed) Close();
-    Mix_Quit();
+    MixerLibrary::Get().Quit();
 }
 
 // `driver` null takes SDL's choice (or SDL_AUDIODRIVER from the environment).
 bool Open(const char* driver, std::string* error) {
+    if (!MixerLibrary::Load(error)) return false;
     if (!driver) SilenceAlsa();
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -54,11 +56,12 @@ bool Open(const char* driver, std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);  // without it, loading an OGG file fails later with the mixer's reason
+    MixerLibrary::Get().Init(
+        MIX_INIT_OGG);  // without it, loading an OGG file fails later with the mixer's reason
     // No changes allowed: SDL converts to the real device, and every decoded clip has one format.
-    if (Mix_OpenAudioDevice(MixerDevice::kSampleRate, AUDIO_S16SYS, MixerDevice::kChannels, 1024, nullptr,
-                            0) != 0) {
-        if (error) *error = Mix_GetError();
+    if (MixerLibrary::Get().OpenAudioDevice(MixerDevice::kSampleRate, AUDIO_S16SYS, MixerDevice::kChannels,
+                                            1024, nullptr, 0) != 0) {
+        if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

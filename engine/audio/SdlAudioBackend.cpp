@@ -2,7 +2,6 @@
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -70,7 +70,8 @@ struct SdlAudioBackend::Impl {
 
     ~Impl() {
         for (const auto& [voice, channel] : channelOf) Halt(voice, channel);
-        for (auto& [key, entry] : converted) Mix_FreeChunk(entry.chunk);  // also halts channels using it
+        for (auto& [key, entry] : converted)
+            MixerLibrary::Get().FreeChunk(entry.chunk);  // also halts channels using it
     }
 
     bool Owns(VoiceId voice, int channel) const {
@@ -81,7 +82,7 @@ struct SdlAudioBackend::Impl {
 
     void Halt(VoiceId voice, int channel) {
         if (!Owns(voice, channel)) return;
-        Mix_HaltChannel(channel);
+        MixerLibrary::Get().HaltChannel(channel);
         ChannelUses()[channel] = {};
     }
 
@@ -89,7 +90,7 @@ struct SdlAudioBackend::Impl {
         // Conversions of clips that are gone are dropped here rather than tracked.
         std::erase_if(converted, [](auto& entry) {
             if (!entry.second.clip.expired()) return false;
-            Mix_FreeChunk(entry.second.chunk);
+            MixerLibrary::Get().FreeChunk(entry.second.chunk);
             return true;
         });
         auto it = converted.find(clip.get());
@@ -98,21 +99,23 @@ struct SdlAudioBackend::Impl {
         entry.clip = clip;
         entry.samples = ToDeviceFormat(*clip);
         if (entry.samples.empty()) return nullptr;
-        entry.chunk = Mix_QuickLoad_RAW(entry.samples.data(), static_cast<Uint32>(entry.samples.size()));
+        entry.chunk = MixerLibrary::Get().QuickLoad_RAW(entry.samples.data(),
+                                                        static_cast<Uint32>(entry.samples.size()));
         if (!entry.chunk) return nullptr;
         return converted.emplace(clip.get(), std::move(entry)).first->second.chunk;
     }
 
     int FreeChannel() {
-        int count = Mix_AllocateChannels(-1);
+        int count = MixerLibrary::Get().AllocateChannels(-1);
         for (int channel = 0; channel < count; ++channel) {
-            if (!Mix_Playing(channel)) return channel;
+            if (!MixerLibrary::Get().Playing(channel)) return channel;
         }
         if (count >= kMaxChannels) return -1;
-        count = Mix_AllocateChannels(std::min(std::max(count * 2, kFirstChannels), kMaxChannels));
+        count =
+            MixerLibrary::Get().AllocateChannels(std::min(std::max(count * 2, kFirstChannels), kMaxChannels));
         ChannelUses().resize(static_cast<std::size_t>(count));
         for (int channel = 0; channel < count; ++channel) {
-            if (!Mix_Playing(channel)) return channel;
+            if (!MixerLibrary::Get().Playing(channel)) return channel;
         }
         return -1;
     }
@@ -121,8 +124,9 @@ struct SdlAudioBackend::Impl {
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
     std::lock_guard lock(MixerDevice::mutex());
     if (!MixerDevice::OpenForPlayback(error)) return nullptr;
-    if (Mix_AllocateChannels(-1) < kFirstChannels) Mix_AllocateChannels(kFirstChannels);
-    ChannelUses().resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)));
+    if (MixerLibrary::Get().AllocateChannels(-1) < kFirstChannels)
+        MixerLibrary::Get().AllocateChannels(kFirstChannels);
+    ChannelUses().resize(static_cast<std::size_t>(MixerLibrary::Get().AllocateChannels(-1)));
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::make_unique<Impl>()));
 }
 
@@ -150,9 +154,9 @@ void SdlAudioBackend::Play(const AudioVoice& voice) {
         impl_->warnedFull = true;
         return;
     }
-    Mix_Volume(channel, ToMixerVolume(voice.volume));
-    if (Mix_PlayChannel(channel, chunk, voice.loop ? -1 : 0) < 0) {
-        Debug::LogWarning(Str("audio: ", voice.clipName(), " does not play: ", Mix_GetError()));
+    MixerLibrary::Get().Volume(channel, ToMixerVolume(voice.volume));
+    if (MixerLibrary::Get().PlayChannelTimed(channel, chunk, voice.loop ? -1 : 0, -1) < 0) {
+        Debug::LogWarning(Str("audio: ", voice.clipName(), " does not play: ", SDL_GetError()));
         return;
     }
     ChannelUses()[static_cast<std::size_t>(channel)] = {impl_.get(), voice.id};
@@ -171,13 +175,14 @@ void SdlAudioBackend::Stop(const AudioVoice& voice, double) {
 void SdlAudioBackend::SetVolume(const AudioVoice& voice, double) {
     auto it = impl_->channelOf.find(voice.id);
     if (it != impl_->channelOf.end() && impl_->Owns(voice.id, it->second)) {
-        Mix_Volume(it->second, ToMixerVolume(voice.volume));
+        MixerLibrary::Get().Volume(it->second, ToMixerVolume(voice.volume));
     }
 }
 
 bool SdlAudioBackend::IsAudible(VoiceId voice) const {
     auto it = impl_->channelOf.find(voice);
-    return it != impl_->channelOf.end() && impl_->Owns(voice, it->second) && Mix_Playing(it->second);
+    return it != impl_->channelOf.end() && impl_->Owns(voice, it->second) &&
+           MixerLibrary::Get().Playing(it->second);
 }
 
 }  // namespace engine

@@ -318,7 +318,10 @@ std::shared_ptr<AudioClip> LoadSfxRecipe(std::string_view text, const std::strin
     }
     SfxRecipe recipe;
     if (!ReadSfxRecipe(document, context, &recipe)) return nullptr;
-    return std::make_shared<AudioClip>(recipe.sampleRate, 1, SynthesizeSfx(recipe));
+    // Made when first heard: until then only the length counts.
+    const auto frames = static_cast<std::size_t>(std::llround(recipe.length() * recipe.sampleRate));
+    return std::make_shared<AudioClip>(recipe.sampleRate, 1, frames,
+                                       [recipe = std::move(recipe)] { return SynthesizeSfx(recipe); });
 }
 
 }  // namespace engine

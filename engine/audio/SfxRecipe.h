@@ -1,5 +1,5 @@
 // engine::SfxRecipe: a sound effect written as a few lines of text (Audios/click.sfx.json) and
-// synthesised once at load, so blips, chimes and buzzes can live in the repository until recorded
+// synthesised once, when first played, so blips, chimes and buzzes can live in the repository until recorded
 // sounds replace them. The format, every key optional except "notes":
 //
 //   { "waveform": "square",       sine | square | triangle | saw | noise            (sine)
@@ -69,7 +69,8 @@ bool ReadSfxRecipe(const JsonValue& document, ReadContext& context, SfxRecipe* r
 // round(start × rate) to round(end × rate).
 std::vector<float> SynthesizeSfx(const SfxRecipe& recipe);
 
-// Parses and synthesises recipe text; null (logged as "displayName: /pointer: message") when broken.
+// Parses recipe text into a clip that synthesises its samples when they are first read; null
+// (logged as "displayName: /pointer: message") when broken.
 std::shared_ptr<AudioClip> LoadSfxRecipe(std::string_view text, const std::string& displayName);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -62,6 +63,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         ::close(dir);
     }
     return true;
+}
+
+std::string SavedNote(const std::filesystem::path& path, std::string_view contents) {
+    uint32_t hash = 0x811C9DC5u;
+    for (unsigned char byte : contents) hash = (hash ^ byte) * 0x01000193u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash));
+    return "saved " + path.string() + " (" + std::to_string(contents.size()) + " bytes, checksum " + hex +
+           ")";
 }
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {

@@ -14,6 +14,11 @@ namespace engine {
 // `path`. On failure returns false with the reason in `error`; the old file is left as it was.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error);
 
+// The line a saver logs once a write is in place: "saved <path> (<n> bytes, checksum <8 hex>)". The
+// checksum (32-bit FNV-1a of the bytes written) tells which version a file on the disk is, so a
+// player's report or a kill test can match it against the save that was reported.
+std::string SavedNote(const std::filesystem::path& path, std::string_view contents);
+
 // The temporary file WriteFileAtomically writes beside `path` ("prefs.json" → "prefs.json.tmp").
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileRead.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace engine {
 
@@ -70,8 +71,13 @@ void PrefsStore::Write() {
         return;
     }
     std::string error;
-    unsaved_ = !WriteFileAtomically(file_, Serialize(), &error);
-    if (unsaved_) Debug::LogError(Str("prefs: ", error, " (the change is kept in memory)"));
+    const std::string contents = Serialize();
+    unsaved_ = !WriteFileAtomically(file_, contents, &error);
+    if (unsaved_) {
+        Debug::LogError(Str("prefs: ", error, " (the change is kept in memory)"));
+    } else {
+        Debug::Log("prefs: " + SavedNote(file_, contents));
+    }
 }
 
 void PrefsStore::Load() {
@@ -95,16 +101,25 @@ void PrefsStore::Load() {
                             "); playing with default settings, and nothing is saved over it in this run"));
         return;
     }
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object()) {
+    // Too deep a file is damaged like any other: printing one of its values (the warning below)
+    // would recurse once per level.
+    std::string damage;
+    nlohmann::json root;
+    if (!JsonValue::CheckDepth(text, &damage)) {
+        damage = "is not a prefs file: " + damage;
+    } else {
+        root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+        if (!root.is_object()) damage = "is not a JSON object";
+    }
+    if (!damage.empty()) {
         std::filesystem::path aside;
         std::string error;
         if (MoveAsideAsCorrupt(file_, &aside, &error)) {
-            Debug::LogWarning(Str("prefs: ", file_.string(), " is not a JSON object; kept as ",
-                                  aside.string(), " and starting with no prefs"));
+            Debug::LogWarning(Str("prefs: ", file_.string(), " ", damage, "; kept as ", aside.string(),
+                                  " and starting with no prefs"));
         } else {
             keepOff_ = "its damaged copy could not be moved aside (" + error + ")";
-            Debug::LogError(Str("prefs: ", file_.string(), " is not a JSON object and ", keepOff_,
+            Debug::LogError(Str("prefs: ", file_.string(), " ", damage, " and ", keepOff_,
                                 "; starting with no prefs and saving none over it"));
         }
         return;

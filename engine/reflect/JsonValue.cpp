@@ -110,11 +110,42 @@ Ordered ToOrdered(const JsonValue& v) {
 
 }  // namespace
 
+bool JsonValue::CheckDepth(std::string_view text, std::string* error) {
+    // Brackets inside strings do not count; a string's end is the first quote not escaped. Text
+    // that is not JSON at all is left to the parser to describe.
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                if (error) {
+                    *error = "arrays and objects nested more than " + std::to_string(kMaxDepth) +
+                             " levels deep (the limit) at byte " + std::to_string(i);
+                }
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 bool JsonValue::Parse(std::string_view text, JsonValue* out, std::string* error) {
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
         static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
         text.remove_prefix(3);
     }
+    if (!CheckDepth(text, error)) return false;
     try {
         Ordered parsed = Ordered::parse(text.begin(), text.end());
         if (out) *out = FromOrdered(parsed);

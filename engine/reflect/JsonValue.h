@@ -60,9 +60,19 @@ public:
     static const char* TypeName(Type type);
     const char* typeName() const { return TypeName(type()); }
 
+    // Arrays and objects nested deeper than this are refused before any tree is built: every
+    // reader of a document (this tree, the table mapper, prefab loading, printing) walks it
+    // recursively, so a file of nested brackets would otherwise overflow the stack. Shipped content
+    // stays below 20 levels.
+    static constexpr int kMaxDepth = 256;
+
     // Parses JSON text; a leading UTF-8 byte-order mark is skipped. On failure returns false and
-    // describes the problem (with the byte offset) in `error`.
+    // describes the problem (with the byte offset) in `error`; text nested deeper than kMaxDepth
+    // is such a failure.
     static bool Parse(std::string_view text, JsonValue* out, std::string* error);
+    // Only the depth check of Parse, for readers that hand the text to another parser: false with
+    // the place and the limit in `error` when arrays and objects nest deeper than kMaxDepth.
+    static bool CheckDepth(std::string_view text, std::string* error);
     // Compact JSON text (no spaces or line breaks), keys in their stored order.
     std::string Dump() const;
     // Indented JSON text, for humans.

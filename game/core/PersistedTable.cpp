@@ -151,7 +151,10 @@ bool Write(const std::string& filePath, std::string_view text) {
     bytes.reserve(kBom.size() + text.size());
     bytes.append(kBom).append(WithoutBom(text));
     std::string error;
-    if (engine::WriteFileAtomically(filePath, bytes, &error)) return true;
+    if (engine::WriteFileAtomically(filePath, bytes, &error)) {
+        engine::Debug::Log(engine::SavedNote(filePath, bytes));
+        return true;
+    }
     engine::Debug::LogError(engine::Str("table not saved: ", error));
     return false;
 }

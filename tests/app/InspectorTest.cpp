@@ -62,6 +62,15 @@ TEST(Inspector, WritesAnHtmlPageAndFailsOnUnreadableFiles) {
     std::string broken = (folder.path() / "broken.prefab.json").string();
     std::ofstream(broken) << "{ not json";
     EXPECT_EQ(RunProgram("--inspect " + broken).exitCode, 1);
+    // Nested past the depth limit: refused with the file and the limit, never a stack overflow.
+    std::string deep = (folder.path() / "deep.prefab.json").string();
+    std::ofstream(deep) << std::string(40000, '{');
+    ProgramRun deepRun = RunProgram("--inspect " + deep);
+    EXPECT_EQ(deepRun.exitCode, 1);
+    EXPECT_NE(
+        deepRun.output.find("deep.prefab.json: invalid JSON: arrays and objects nested more than 256 levels"),
+        std::string::npos)
+        << deepRun.output;
     EXPECT_NE(RunProgram("--inspect-html " + page).exitCode, 0);  // needs --inspect
 }
 

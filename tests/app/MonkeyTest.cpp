@@ -1,6 +1,6 @@
 // `latchkey --monkey` must be replayable: the same seed plays the same session, so the last lines
-// before a crash are its reproducer. Runs end on the wall clock, so two runs agree on what both
-// got to play (on a busy machine that may be only a few actions); the days come from the level
+// before a crash are its reproducer, whatever else the machine is doing (the ads plugin answers
+// from a thread of its own). --frames ends the runs on the same frame; the days come from the level
 // table.
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ namespace {
 
 using testing::RunProgram;
 
-// The actions a run printed, without its "alive" lines (those follow the wall clock).
+// The actions a run printed, without its "alive" lines and its time (those follow the wall clock).
 std::vector<std::string> Actions(const std::string& output) {
     std::vector<std::string> actions;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("monkey: ", 0) == 0 && line.find(": alive") == std::string::npos &&
-            line.find("monkey: done") == std::string::npos)
+            line.rfind("monkey: done", 0) != 0)
             actions.push_back(line);
     }
     return actions;
@@ -32,20 +32,20 @@ TEST(Monkey, TheSameSeedPlaysTheSameSession) {
     std::vector<std::vector<std::string>> runs;
     for (const char* seed : {"9", "9", "10"}) {
         engine::testing::TempFolder data;
-        auto run =
-            RunProgram(std::string("--monkey 6 --seed ") + seed + " --data-dir " + data.path().string());
+        auto run = RunProgram(std::string("--monkey 600 --frames 1500 --seed ") + seed + " --data-dir " +
+                              data.path().string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("days from the level table: Day1 Day2"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("monkey: done: "), std::string::npos) << run.output;
         runs.push_back(Actions(run.output));
     }
-    const size_t both = std::min(runs[0].size(), runs[1].size());
-    ASSERT_GE(both, 4u) << "too little was played to compare";
-    EXPECT_EQ(std::vector<std::string>(runs[0].begin(), runs[0].begin() + both),
-              std::vector<std::string>(runs[1].begin(), runs[1].begin() + both));
-    const size_t other = std::min(runs[0].size(), runs[2].size());
-    EXPECT_NE(std::vector<std::string>(runs[0].begin(), runs[0].begin() + other),
-              std::vector<std::string>(runs[2].begin(), runs[2].begin() + other));
+    ASSERT_GT(runs[0].size(), 20u) << "too little was played to compare";
+    for (size_t i = 0; i < std::max(runs[0].size(), runs[1].size()); ++i) {
+        const std::string a = i < runs[0].size() ? runs[0][i] : "(the end)";
+        const std::string b = i < runs[1].size() ? runs[1][i] : "(the end)";
+        ASSERT_EQ(a, b) << "the runs part at line " << i + 1;
+    }
+    EXPECT_NE(runs[0], runs[2]);
 }
 
 }  // namespace

@@ -51,6 +51,29 @@ TEST(Playthrough, ABrokenScriptIsReportedWithItsFile) {
     EXPECT_NE(run.output.find("unknown step \"teleport\""), std::string::npos) << run.output;
 }
 
+// Scripts nested tens of thousands of levels deep (the steps list, or a step's value) stop before
+// the game starts, naming the script and the depth limit, instead of overflowing the stack.
+TEST(Playthrough, AScriptNestedBeyondTheDepthLimitIsRefusedNamingIt) {
+    engine::testing::TempFolder folder;
+    const std::string closed = std::string(30000, '[') + std::string(30000, ']');
+    const std::string scripts[] = {
+        "{ \"steps\": " + closed + " }",
+        "{ \"steps\": [ { \"tap\": " + closed + " } ] }",
+    };
+    int index = 0;
+    for (const std::string& text : scripts) {
+        std::filesystem::path script = folder.path() / ("deep" + std::to_string(index++) + ".json");
+        engine::testing::TempFolder::Write(script.string(), text);
+        ProgramRun run =
+            RunProgram("--content " + kSource + "/content --scene Scenes/Demo --play " + script.string());
+        EXPECT_EQ(run.exitCode, 1) << script;
+        EXPECT_NE(run.output.find(script.string() +
+                                  ": arrays and objects nested more than 256 levels deep (the limit)"),
+                  std::string::npos)
+            << run.output;
+    }
+}
+
 // A scripted drag onto the lock drops there whether it rests before letting go (the default) or
 // lets go on arrival; an offset that misses the lock cancels. A bad "holdFrames" or "offset"
 // stops the run.

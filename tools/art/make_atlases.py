@@ -534,6 +534,29 @@ def item_atlas():
         layer([14, 40, 64, 14], grad(*WOOD), "capsule", rotation=-45, outline=o),
         layer([46, 8, 40, 26], grad("#c7d0d8", "#8d99a4"), "roundedRect", cornerRadius=5, rotation=-45, outline=o),
         layer([40, 34, 16, 10], "#8d99a4", "capsule", rotation=45, outline={"width": 3, "color": INK})])
+    # Days 10-12: the two halves of the torn note, the grocer's weights, the projector's lens and slide.
+    s["note_half_a"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([8, 14, 56, 64], "#fffaf0", "rect", outline=o), layer([62, 14, 10, 64], "#fffaf0", "triangle", pointing="right"),
+        layer([12, 30, 26, 26], "#00000000", "rect", caption=cap("★", "#4f9f45", 28, padding=0)),
+        layer([38, 32, 22, 22], "#e0533f", "triangle", pointing="up", outline={"width": 2, "color": INK})])
+    s["note_half_b"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([26, 14, 10, 64], "#fffaf0", "triangle", pointing="left"), layer([34, 14, 48, 64], "#fffaf0", "rect", outline=o),
+        layer([46, 32, 24, 24], "#3f7fc4", "circle", outline={"width": 2, "color": INK})])
+    for n in (2, 3, 4):
+        w = 44 + n * 6
+        s[f"weight_{n}"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+            layer([45 - 10, 78 - w - 14, 20, 16], "#00000000", "capsule", outline={"width": 5, "color": "#5f6b76"}),
+            layer([45 - w / 2, 78 - w, w, w], grad("#aab4bc", "#6f7a84"), "roundedRect", cornerRadius=10, outline=o,
+                  caption=cap(str(n), WHITE, 20 + n * 4))])
+    s["lens"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([16, 16, 58, 58], grad("#5f6b76", "#3c454d"), "circle", outline=o),
+        layer([26, 26, 38, 38], grad("#cfefff", "#6aa8d8"), "circle", outline={"width": 3, "color": INK}),
+        layer([32, 32, 14, 10], "#ffffffcc", "ellipse")])
+    s["slide"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
+        layer([12, 14, 66, 62], grad("#fff6e6", "#f3e1c4"), "roundedRect", cornerRadius=6, outline=o),
+        layer([24, 26, 42, 38], "#fff6b0", "rect", outline={"width": 2, "color": INK}),
+        *[layer([27 + c * 13, 31 + r * 14, 11, 10], "#d9805a", "rect") for r in range(2) for c in range(3)],
+        layer([52, 28, 14, 14], "#00000000", "circle", outline={"width": 3, "color": "#e0533f"})])
     # The last days' items are drawn with their rooms' pictograms.
     from make_late_days import late_day_items
     s.update(late_day_items())

@@ -8,7 +8,7 @@ album page and the pop-up ribbon. This script writes CardAtlas1: the card pictur
 texts of the language table, "card_name_" + ID). Run
 `python3 tools/art/make_card_atlases.py` from the repository root; the JSON files are what ships.
 """
-from make_atlases import CREAM, CREAM2, CORAL, GOLD, GREEN, INK, PEACH, WHITE, cap, grad, layer, ribbon, \
+from make_atlases import CREAM, CREAM2, CORAL, GOLD, GREEN, INK, PEACH, WHITE, WOOD, cap, grad, layer, ribbon, \
     sprite, write
 
 CARD = (196, 270)  # one album slot; the new-card pop-up stretches the same art
@@ -180,6 +180,35 @@ def card_atlas():
         layer([22, 118, 60, 56], grad("#fff09a", "#f5c431"), "circle", outline=O),
         layer([30, 136, 9, 9], INK, "circle"),
         layer([8, 142, 18, 12], GOLD[1], "triangle", pointing="left", outline={"width": 2, "color": INK})])
+    # Day 10, "Mended note": the torn note taped together on the corkboard.
+    scenes["card_10_1"] = (("#dfe6f5", "#9fb0d8"), [
+        layer([24, 40, 148, 110], grad("#e8b983", "#cf955c"), "roundedRect", cornerRadius=8, outline=O),
+        layer([40, 56, 58, 78], "#fffaf0", "rect", rotation=-4, outline={"width": 3, "color": INK}),
+        layer([98, 56, 58, 78], "#fffaf0", "rect", rotation=4, outline={"width": 3, "color": INK}),
+        layer([48, 70, 40, 40], "#00000000", "rect", caption=cap("★", "#4f9f45", 40, padding=0)),
+        layer([110, 74, 34, 34], "#3f7fc4", "circle", outline={"width": 3, "color": INK}),
+        layer([84, 50, 28, 90], "#fff3a8cc", "rect")])
+    # Day 11, "Fair weight": the balance level at the first try, the 2 and the 3 against the sack.
+    scenes["card_11_1"] = ((("#fbeec4", "#e9cd7a")), [
+        layer([30, 70, 136, 12], "#c9982f", "capsule", outline={"width": 3, "color": INK}),
+        layer([92, 76, 12, 90], "#c9982f", "rect", outline={"width": 3, "color": INK}),
+        layer([64, 160, 68, 16], grad(*WOOD), "capsule", outline={"width": 3, "color": INK}),
+        layer([22, 30, 50, 44], "#d8b98a", "roundedRect", cornerRadius=14, outline={"width": 3, "color": INK},
+              caption=cap("5", INK, 24)),
+        layer([120, 40, 26, 30], "#9aa6b0", "roundedRect", cornerRadius=6, outline={"width": 3, "color": INK},
+              caption=cap("2", WHITE, 16)),
+        layer([148, 36, 30, 34], "#9aa6b0", "roundedRect", cornerRadius=6, outline={"width": 3, "color": INK},
+              caption=cap("3", WHITE, 18)),
+        layer([94, 30, 8, 40], CORAL[1], "capsule")])
+    # Day 12, "Projectionist": the projector's beam on the screen, the loose brick crossed.
+    scenes["card_12_1"] = (("#3b2f55", "#6a5a9c"), [
+        layer([30, 16, 136, 90], "#fff6b0", "roundedRect", cornerRadius=8, outline=O),
+        *[layer([40 + c * 42, 30 + r * 32, 36, 24], "#d9805a", "roundedRect", cornerRadius=4,
+                outline={"width": 2, "color": INK}) for r in range(2) for c in range(3)],
+        layer([118, 24, 44, 36], "#00000000", "ellipse", outline={"width": 5, "color": CORAL[1]}),
+        layer([60, 106, 76, 60], "#fff6b055", "triangle", pointing="down"),
+        layer([56, 150, 84, 40], grad("#5f6b76", "#3c454d"), "roundedRect", cornerRadius=10, outline=O),
+        layer([126, 158, 24, 24], "#9fd8f5", "circle", outline={"width": 3, "color": INK})])
     # Day 13, "Chef's Special": the soup done on two flames.
     import make_late_days as late
     scenes["card_13_1"] = (mint, [

@@ -63,7 +63,9 @@ def campaign():
     origins = []
     for n, day in enumerate(days):
         if n > 0:
-            steps += [{"tap": NEXT}, {"wait": 0.8}]
+            # At most every three minutes an interstitial covers the result for three seconds and
+            # takes the taps meant for NEXT; it has ended by then.
+            steps += [{"wait": 3.5}, {"tap": NEXT}, {"wait": 0.8}]
         name, kept = solution(day, scripts)
         origins.append(f"{day}: {name}")
         if n + 1 < len(days):

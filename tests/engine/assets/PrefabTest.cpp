@@ -173,6 +173,43 @@ TEST_F(PrefabTest, MistakesAreLoggedWithPointersAndTheRestLoads) {
     EXPECT_EQ(broken->transform()->Find("Fine")->GetComponent<Lock>()->code, 42);
 }
 
+// Children nested far beyond any real tree are refused, as prefab and as scene, with the file
+// and the depth limit; building them used to recurse once per level until the stack ran out. A
+// tree well inside the limit (two JSON levels per child) still loads whole.
+TEST_F(PrefabTest, ChildrenNestedBeyondTheDepthLimitAreRefusedNamingTheFile) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+        text += R"({"name": "leaf"})";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text;
+    };
+    struct Case {
+        int depth;
+        bool loads;
+    };
+    for (const Case& c : {Case{100, true}, Case{127, true}, Case{128, false}, Case{30000, false}}) {
+        SCOPED_TRACE(c.depth);
+        world.log().Clear();
+        auto prefab = Prefab::FromText(nested(c.depth), "Deep.prefab.json");
+        EXPECT_EQ(prefab != nullptr, c.loads);
+        EXPECT_EQ(LoadSceneText(nested(c.depth), "DeepScene.prefab.json").empty(), !c.loads);
+        if (c.loads) {
+            Transform* at = prefab->templates().front()->transform();
+            for (int i = 0; i < c.depth; ++i) at = at->GetChild(0);
+            EXPECT_EQ(at->gameObject()->name(), "leaf");
+        } else {
+            for (const char* file : {"Deep.prefab.json", "DeepScene.prefab.json"}) {
+                EXPECT_TRUE(world.log().Contains(
+                    Str(file,
+                        ": invalid JSON: arrays and objects nested more than 256 levels deep (the limit)"),
+                    LogLevel::Error))
+                    << file;
+            }
+        }
+    }
+}
+
 TEST_F(PrefabTest, SceneFileBuildsRootsUnderTheirOwnNames) {
     auto roots =
         LoadSceneText(R"([{"name": "Camera"}, {"name": "UICanvas", "children": [{"name": "Home"}]}])",

@@ -29,7 +29,9 @@ TEST(SdlAudioBackend, PlaysAndStopsOnTheDummyDevice) {
     ASSERT_TRUE(chime);
     auto hum = AudioClip::Create("hum", 8000, 1, std::vector<std::int16_t>(8000, 3000));
     AudioSystem& audio = AudioSystem::Current();
+    EXPECT_FALSE(chime->samplesMade()) << "an effect is synthesised when first played";
     VoiceId once = Audio::PlayOneShot(chime, 0.5f);
+    EXPECT_TRUE(chime->samplesMade());
     VoiceId looping = audio.Play(hum, "music", 1, true);
     EXPECT_TRUE(sdl->IsAudible(once));
     EXPECT_TRUE(sdl->IsAudible(looping));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SfxRecipe.h"
 #include "tests/support/World.h"
@@ -161,6 +162,36 @@ TEST(SfxRecipe, LoadedByPathAsAudioAssets) {
     EXPECT_FALSE(Resources::Load("audio", "Audios/broken"));
     EXPECT_TRUE(
         world.log().Contains("Audios/broken.sfx.json: /notes/1/pitch: unknown note \"H5\"", LogLevel::Error));
+}
+
+// An effect is synthesised when its samples are first read (a device converting it for its first
+// play), not at load: its length and every play recorded before that are known without them.
+TEST(SfxRecipe, SamplesAreMadeOnFirstReadWithTheLengthKnownBefore) {
+    World world;
+    auto chime = std::dynamic_pointer_cast<AudioClip>(Resources::Load("audio", "Audios/chime"));
+    ASSERT_TRUE(chime);
+    EXPECT_FALSE(chime->samplesMade());
+    const std::size_t frames = chime->frames();
+    EXPECT_NEAR(chime->length(), 0.54, 1e-4);
+
+    Audio::PlayOneShot(chime, 1);  // headless: recorded only
+    ASSERT_EQ(world.audio().plays().size(), 1u);
+    EXPECT_FALSE(chime->samplesMade()) << "a recording needs no samples";
+
+    const std::size_t made = chime->floatSamples().size();
+    EXPECT_TRUE(chime->samplesMade());
+    EXPECT_EQ(made, frames) << "as many samples as the length said";
+    EXPECT_GT(Peak(*chime, 0, made), 0.1f);
+
+    // Made later or at once, the samples are the same.
+    std::string text;
+    ASSERT_TRUE(Resources::ReadFile(Resources::ContentRoot() / "Audios/chime.sfx.json", &text));
+    auto fresh = Synthesize(text);
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(std::equal(chime->floatSamples().begin(), chime->floatSamples().end(),
+                           fresh->floatSamples().begin(), fresh->floatSamples().end()));
+    Audio::PlayOneShot(chime, 1);
+    EXPECT_EQ(world.audio().plays().size(), 2u);
 }
 
 }  // namespace

@@ -86,9 +86,15 @@ TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         const char* what;
         std::string text;
     };
+    // 100,000 objects nested under one key: printing that value in the warning used to recurse
+    // once per level.
+    std::string deep = "{\"a\": 1, \"b\": ";
+    for (int i = 0; i < 100000; ++i) deep += "{\"c\":";
+    deep += "0" + std::string(100001, '}');
     for (const Case& c : {Case{"garbage", "{\"a\": 1, \"b\": "}, Case{"empty", ""},
                           Case{"binary", "\x01\xff\xfe"}, Case{"array", "[1, 2, 3]"}, Case{"number", "42"},
-                          Case{"missing its last two bytes", "{\n  \"_Volume\": 0.5,\n  \"a\": 7\n"}}) {
+                          Case{"missing its last two bytes", "{\n  \"_Volume\": 0.5,\n  \"a\": 7\n"},
+                          Case{"nested 100,000 levels deep", deep}}) {
         World world;
         WriteText(world.dataDir() / "prefs.json", c.text);
 
@@ -96,6 +102,10 @@ TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(Prefs::GetInt("a", 5), 5) << c.what;
         EXPECT_TRUE(world.log().Contains("prefs.json.corrupt", LogLevel::Warning)) << c.what;
         EXPECT_EQ(TempFolder::Read((world.dataDir() / "prefs.json.corrupt").string()), c.text) << c.what;
+        if (c.text == deep) {
+            EXPECT_TRUE(
+                world.log().Contains("nested more than 256 levels deep (the limit)", LogLevel::Warning));
+        }
 
         Prefs::SetInt("a", 2);  // the next change writes a new file; the damaged one stays aside
         Restarted next(world.dataDir());

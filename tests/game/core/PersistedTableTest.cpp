@@ -160,17 +160,26 @@ TEST_F(PersistedTableTest, TheOwnerHearsWhichShippedRecordsASaveGainedBeforeItIs
               kBom + R"([{"Id":1,"Name":"Day1","UnLock":true},{"Id":2,"Name":"Day2","UnLock":true}])");
 }
 
+// Nested brackets (40 KB of them) used to overflow the stack at every start, so the game could not
+// start until the player deleted the file; now they are refused like any other damage.
 TEST_F(PersistedTableTest, ACopyThatIsNotTheTablesShapeIsKeptAsideAndTheShippedTableTakesItsPlace) {
+    std::string deepObjects;
+    for (int i = 0; i < 20000; ++i) deepObjects += "{\"Id\":";
+    deepObjects += "1" + std::string(20000, '}');
     for (const std::string& bad :
          {std::string("{\"Id\":1"), std::string("{\"Id\":1}"), kBom + "[{\"Id\":\"one\"}]",
-          std::string("[1,2]"), std::string("[{\"Id\":1,\"UnLock\":\"yes\"}]"), std::string("")}) {
-        SCOPED_TRACE(bad);
+          std::string("[1,2]"), std::string("[{\"Id\":1,\"UnLock\":\"yes\"}]"), std::string(""),
+          std::string(20000, '[') + std::string(20000, ']'), "[" + deepObjects + "]"}) {
+        SCOPED_TRACE(bad.substr(0, 40));
         fs::remove(file() + ".corrupt");
         TempFolder::Write(file(), bad);
         world.log().Clear();
         PersistedTable<Day> table("Jsons/Day", "/Day.json");
         ASSERT_TRUE(table.Load());
         EXPECT_TRUE(world.log().Contains(file(), engine::LogLevel::Error));
+        if (bad.size() > 20000) {
+            EXPECT_TRUE(world.log().Contains("nested more than 256 levels deep (the limit)"));
+        }
         EXPECT_EQ(TempFolder::Read(file() + ".corrupt"), bad);
         EXPECT_EQ(TempFolder::Read(file()), kBom + kShipped);
         EXPECT_EQ(table.records().size(), 2u);

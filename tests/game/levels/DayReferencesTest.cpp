@@ -330,6 +330,8 @@ TEST_F(DayReferencesTest, EachKindOfDanglingNameIsFound) {
                     { "type": "SetActive", "target": "@Broken/NoSuchObject", "active": true },
                     { "type": "CallMethodByName", "targetObjectName": "NoSuchObject", "methodName": "Open" },
                     { "type": "CallMethodByName", "targetObjectName": "UICanvas", "methodName": "OpenDoor" },
+                    { "type": "CallMethodByName", "targetObjectName": "UICanvas/NoSuchPanel", "methodName": "Show" },
+                    { "type": "CallMethodByName", "targetObjectName": "UICanvas/Top_Panel", "methodName": "NoSuch" },
                     { "type": "CallMethodByName", "targetObjectName": "UICanvas", "methodName": "UpdateCardInfo",
                       "value": "9999" },
                     { "type": "CallMethodByName", "targetObjectName": "UICanvas",
@@ -350,6 +352,7 @@ TEST_F(DayReferencesTest, EachKindOfDanglingNameIsFound) {
          {"no_such_sprite", "no item 9999", "no EN text \"no_such_text\"", "no JP text \"no_such_text\"",
           "no variable \"Openned\"", "no variable \"Count\"", "no block \"Opne\"", "no_such_sound",
           "NoSuchObject\": no such object", "no object \"NoSuchObject\"", "has no method \"OpenDoor\"",
+          "no object \"UICanvas/NoSuchPanel\"", "\"UICanvas/Top_Panel\" has no method \"NoSuch\"",
           "no card 9999", "no result picture \"no_such_picture\"", "no block \"NoSuchBlock\""}) {
         EXPECT_NE(all.find(expected), std::string::npos) << "missing \"" << expected << "\" in:" << all;
     }

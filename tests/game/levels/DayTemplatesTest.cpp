@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(DayTemplatesTest, EveryDayLoadsWithoutAContentError) {
-    for (const char* day : {"Day1", "Day2", "Day3", "Day13", "Day14", "Day15"}) {
+    for (const char* day : {"Day1", "Day2", "Day3", "Day10", "Day11", "Day12", "Day13", "Day14", "Day15"}) {
         SCOPED_TRACE(day);
         GameObject* level = Load(day);
         ASSERT_NE(level, nullptr);
@@ -120,6 +120,22 @@ TEST_F(DayTemplatesTest, TheTapsOfAPlayerEndTheDayOrChangeNothing) {
          {{"FuseBox/Closed"}, {"FuseBox/Open/GreenSwitch"}, {"FuseBox/Open/GreenSwitch"}, {"ExitDoor", 7.5f}},
          {"win-day2_win-null"}},
         {"day 3's door, still shut", "Day3", {{"Door", 15}}, {}},
+        // Day 10's keypad takes star, triangle, circle; a key out of order starts it again.
+        {"day 10's keypad in order",
+         "Day10",
+         {{"Door"}, {"Keypad/Star"}, {"Keypad/Tri"}, {"Keypad/Circle"}, {"Door"}},
+         {"win-day10_win-null"}},
+        {"day 10's keypad with the square between",
+         "Day10",
+         {{"Keypad/Star"}, {"Keypad/Square"}, {"Keypad/Tri"}, {"Keypad/Circle"}, {"Door"}},
+         {}},
+        {"day 10's keypad started again",
+         "Day10",
+         {{"Keypad/Star"}, {"Keypad/Circle"}, {"Keypad/Star"}, {"Keypad/Tri"}, {"Keypad/Circle"}, {"Door"}},
+         {"win-day10_win-null"}},
+        {"day 11's hatch and door stay shut", "Day11", {{"Hatch"}, {"Jar"}, {"Jar"}, {"Door"}}, {}},
+        {"day 12's loose brick gives the key", "Day12", {{"Warning"}, {"Bricks/Brick3"}, {"Door", 7.5f}}, {}},
+        {"day 12's wrong brick", "Day12", {{"Bag"}, {"Bricks/Brick5"}}, {"lose-day12_lose-null"}},
         // The knob goes round past three flames, but an empty pot has nothing to burn.
         {"day 13, the knob round an empty pot", "Day13", {{"Knob"}, {"Knob"}, {"Knob"}, {"Knob"}, {"Door"}}, {}},
         // Before the gear is in, the crank does not move the clock to the door's hour.
