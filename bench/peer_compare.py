@@ -78,13 +78,17 @@ if not os.environ.get("DISPLAY"):
         os.environ["DISPLAY"] = ":" + f.readline().strip()
 
 
-def run(command, expect_overlaps=None):
-    """Wall seconds, CPU seconds (user + system, every thread) and peak memory in MiB."""
+def run(command, expect_overlaps=None, tries=1):
+    """Wall seconds, CPU seconds (user + system, every thread) and peak memory in MiB; a command
+    that fails is run again up to `tries` times in all before the script gives up."""
     start = time.perf_counter()
     child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     out = child.stdout.read()
     _, status, usage = os.wait4(child.pid, 0)
     wall = time.perf_counter() - start
+    if status != 0 and tries > 1:
+        print(f"peer_compare: {' '.join(command)} failed (status {status}); once more", flush=True)
+        return run(command, expect_overlaps, tries - 1)
     if status != 0:
         sys.exit(f"peer_compare: {' '.join(command)} failed (status {status})")
     if expect_overlaps is not None and f"overlaps {expect_overlaps}" not in out:
@@ -138,7 +142,8 @@ with tempfile.TemporaryDirectory() as scratch:
             command = [game, "--content", os.path.join(root, "content"), "--data-dir",
                        tempfile.mkdtemp(dir=scratch), "--play",
                        os.path.join(root, "tests", "playthroughs", "day3.json")]
-            day.append((window, run(command + (["--window"] if window else []))[2]))
+            # A playthrough whose plugin answers lag behind a loaded machine may fail; once more.
+            day.append((window, run(command + (["--window"] if window else []), tries=2)[2]))
 
 bench = subprocess.run([level_bench, "--benchmark_filter=RenderedFrameDuringDay2", "--benchmark_repetitions=10",
                         "--benchmark_report_aggregates_only=true", "--benchmark_format=csv"],

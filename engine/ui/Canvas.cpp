@@ -114,6 +114,7 @@ void CollectGraphics(const GameObject& object, const Canvas* owner, std::vector<
     }
     // Walked in place rather than through GetComponents, which would make a list an object.
     for (const auto& component : object.components()) {
+        if (component->IsDestroyed()) continue;
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (graphic && graphic->isActiveAndEnabled()) out.push_back(graphic);
     }
@@ -164,8 +165,11 @@ namespace {
 template <typename Visit>
 void WalkGroups(const GameObject* object, Visit visit) {
     for (const GameObject* o = object; o; o = o->parent()) {
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->isActiveAndEnabled()) continue;
+        // In place rather than through GetComponents: this runs for every graphic every frame.
+        for (const auto& component : o->components()) {
+            if (component->IsDestroyed()) continue;
+            auto* group = dynamic_cast<CanvasGroup*>(component.get());
+            if (!group || !group->isActiveAndEnabled()) continue;
             if (!visit(*group)) return;
             if (group->ignoreParentGroups) return;
         }
