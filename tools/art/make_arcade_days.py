@@ -12,12 +12,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from make_atlases import (CORAL, CREAM, GOLD, GREEN, GREY, INK, PEACH, TEAL, WHITE, WOOD,  # noqa: E402
+from make_atlases import (CLEAR, O, O3, CORAL, GOLD, GREEN, GREY, INK, PEACH, TEAL, WHITE, WOOD,  # noqa: E402
                           cap, grad, layer, sprite, write)
 
-O = {"width": 4, "color": INK}
-O3 = {"width": 3, "color": INK}
-CLEAR = "#00000000"
 NIGHT = ("#2b2550", "#15122b")
 
 

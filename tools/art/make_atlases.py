@@ -26,6 +26,9 @@ GOLD = ("#ffe27a", "#e9a92a")
 GREY = ("#d4cdc3", "#a39a8f")
 WOOD = ("#c98a55", "#99603a")
 WHITE = "#ffffff"
+CLEAR = "#00000000"
+O = {"width": 4, "color": INK}   # the house outline
+O3 = {"width": 3, "color": INK}  # the thinner outline of small parts
 
 
 def grad(a, b, direction=None):
@@ -75,7 +78,7 @@ def arrow(size, pointing, colours=PEACH):
     return sprite(size, "roundedRect", grad(*colours), 5, INK, cornerRadius=24,
                   shadow={"offset": [0, 4], "blur": 6},
                   layers=[layer([w * 0.28, h * 0.26, w * 0.44, h * 0.44], WHITE, "triangle", pointing=pointing,
-                                outline={"width": 3, "color": INK})])
+                                outline=O3)])
 
 
 def back_button(size, text, colours=TEAL, text_size=40):
@@ -84,7 +87,7 @@ def back_button(size, text, colours=TEAL, text_size=40):
     return sprite(size, "capsule", grad(*colours), 5, INK, shadow={"offset": [0, 4], "blur": 6},
                   layers=[layer([w * 0.12, 8, w * 0.76, h * 0.22], "#ffffff55", "capsule"),
                           layer([h * 0.30, h * 0.28, h * 0.38, h * 0.44], WHITE, "triangle", pointing="left",
-                                outline={"width": 3, "color": INK})],
+                                outline=O3)],
                   caption=cap(text, WHITE, text_size, offset=[h * 0.28, -2]))
 
 
@@ -123,7 +126,7 @@ def main_atlas():
                                        shadow={"offset": [0, 8], "blur": 10},
                                        layers=[layer([40, 176, 540, 20], "#f2b36a", "capsule"),
                                                layer([262, 22, 96, 40], grad(*GOLD), "capsule",
-                                                     outline={"width": 3, "color": INK})],
+                                                     outline=O3)],
                                        caption=cap(text, INK, 104 if suffix != "en" else 96, offset=[0, 6]))
     s["zjm_start_zh1"] = button((380, 130), GREEN, "开始游戏", 54)
     s["zjm_start_en1"] = button((380, 130), GREEN, "START", 58)
@@ -183,11 +186,11 @@ def main_atlas():
     s["xszd_card"] = sprite((640, 780), "roundedRect", grad(CREAM, CREAM2), 6, INK, cornerRadius=44,
                             shadow={"offset": [0, 8], "blur": 12})
     s["xszd_hand"] = sprite((120, 150), "roundedRect", "#00000000", 0, INK, cornerRadius=0,
-                            layers=[layer([40, 6, 30, 86], "#ffe1c4", "capsule", outline={"width": 4, "color": INK}),
+                            layers=[layer([40, 6, 30, 86], "#ffe1c4", "capsule", outline=O),
                                     layer([24, 64, 76, 74], "#ffe1c4", "roundedRect", cornerRadius=26,
-                                          outline={"width": 4, "color": INK}),
+                                          outline=O),
                                     layer([6, 70, 26, 56], "#ffe1c4", "capsule", rotation=-30,
-                                          outline={"width": 4, "color": INK}),
+                                          outline=O),
                                     layer([44, 66, 22, 20], "#ffe1c4", "rect"),
                                     layer([70, 70, 4, 26], "#4a342866", "capsule"),
                                     layer([86, 74, 4, 24], "#4a342866", "capsule")])
@@ -226,7 +229,7 @@ def main_atlas():
     s["gk_lock"] = sprite((78, 92), "roundedRect", "#00000000", 0, INK,
                           layers=[layer([17, 4, 44, 56], "#00000000", "capsule", outline={"width": 9, "color": "#6f665d"}),
                                   layer([4, 38, 70, 52], grad("#ffd45c", "#d49a22"), "roundedRect", cornerRadius=12,
-                                        outline={"width": 4, "color": INK}),
+                                        outline=O),
                                   layer([32, 52, 14, 14], INK, "circle"), layer([36, 60, 6, 18], INK, "capsule")])
     check = [layer([18, 46, 30, 13], WHITE, "capsule", rotation=45), layer([32, 38, 46, 13], WHITE, "capsule", rotation=-50)]
     s["gk_pass"] = sprite((92, 92), "circle", grad(*GREEN), 5, INK, shadow={"offset": [0, 3], "blur": 4}, layers=check)
@@ -237,7 +240,7 @@ def main_atlas():
     s["gk_page_l"] = arrow((92, 116), "left", TEAL)
     s["gk_page_r"] = arrow((92, 116), "right", TEAL)
     card = lambda x, r, c: layer([x, 26, 46, 62], c, "roundedRect", cornerRadius=8, rotation=r,
-                                 outline={"width": 3, "color": INK})
+                                 outline=O3)
     s["gk_album_bt"] = sprite((124, 124), "roundedRect", grad(*TEAL), 5, INK, cornerRadius=30,
                               shadow={"offset": [0, 4], "blur": 6},
                               layers=[card(26, -14, "#fff6e6"), card(52, 12, "#ffe27a"),
@@ -281,7 +284,7 @@ def main_atlas():
     for i, (colours, shape) in enumerate(icons, start=1):
         s[f"tsjm_game{i}"] = sprite((100, 100), "roundedRect", grad(*colours), 4, INK, cornerRadius=26,
                                     shadow={"offset": [0, 3], "blur": 4},
-                                    layers=[layer([28, 28, 44, 44], WHITE, shape, outline={"width": 3, "color": INK})])
+                                    layers=[layer([28, 28, 44, 44], WHITE, shape, outline=O3)])
     s["tsjm_page_blank"] = sprite((540, 420), "roundedRect", "#f3d6ad", 4, INK, cornerRadius=18)
     return {"pixelsPerUnit": 100, "sprites": s}
 
@@ -329,9 +332,9 @@ def hint_atlas():
 
     def pic(layers):
         return {"size": [540, 420], "shape": "roundedRect", "cornerRadius": 18, "fill": "#f3d6ad",
-                "outline": {"width": 4, "color": INK}, "layers": layers}
+                "outline": O, "layers": layers}
 
-    o = {"width": 3, "color": INK}
+    o = O3
     lamp = [layer([70, 200, 10, 90], "#8d5c38", "rect"), layer([40, 150, 70, 56], grad("#fff3a8", "#ffd45c"),
                                                                    "roundedRect", cornerRadius=14, outline=o),
             layer([30, 120, 90, 90], "#fff1a833", "circle")]
@@ -445,7 +448,7 @@ def hint_atlas():
 
 
 def item_atlas():
-    o = {"width": 4, "color": INK}
+    o = O
     s = {}
     s["key"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([6, 24, 40, 40], "#00000000", "circle", outline={"width": 11, "color": "#e2a52c"}),
@@ -454,13 +457,13 @@ def item_atlas():
         layer([9, 27, 34, 34], "#00000000", "circle", outline={"width": 3, "color": "#ffe27a"})])
     # Along the diagonal from the lower left (handle) to the upper right (tip).
     s["screwdriver"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
-        layer([36, 36, 50, 10], "#b8c0c8", "rect", rotation=-45, outline={"width": 3, "color": INK}),
+        layer([36, 36, 50, 10], "#b8c0c8", "rect", rotation=-45, outline=O3),
         layer([72, 10, 12, 6], "#6f7a84", "rect", rotation=-45),
         layer([2, 50, 50, 22], grad(*CORAL), "capsule", rotation=-45, outline=o),
         layer([10, 58, 30, 5], "#ffffff66", "capsule", rotation=-45)])
     s["battery"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([16, 20, 56, 60], grad(*GREEN), "roundedRect", cornerRadius=10, outline=o),
-        layer([34, 10, 20, 12], "#c8c8c8", "roundedRect", cornerRadius=3, outline={"width": 3, "color": INK}),
+        layer([34, 10, 20, 12], "#c8c8c8", "roundedRect", cornerRadius=3, outline=O3),
         layer([16, 20, 56, 20], "#4a3428", "rect", caption=cap("+", WHITE, 22)),
         layer([20, 44, 48, 32], "#00000000", "rect", caption=cap("1.5V", WHITE, 20))])
     s["coin"] = sprite((90, 90), "circle", grad("#ffe27a", "#dd9a1f"), 5, INK,
@@ -473,13 +476,13 @@ def item_atlas():
         layer([43, 16, 4, 19], INK, "roundedRect", cornerRadius=2),
         layer([47, 32, 5, 17], CORAL[1], "roundedRect", cornerRadius=2, rotation=-30),
         layer([40, 28, 10, 10], CORAL[1], "circle"),
-        layer([33, 60, 24, 20], grad(*WOOD), "roundedRect", cornerRadius=3, outline={"width": 3, "color": INK}),
+        layer([33, 60, 24, 20], grad(*WOOD), "roundedRect", cornerRadius=3, outline=O3),
         layer([50, 68, 5, 5], grad(*GOLD), "circle")])
     teeth = [layer([38, 4, 14, 82], "#9aa6b0", "roundedRect", cornerRadius=3, rotation=r, outline=o)
              for r in (0, 45, 90, 135)]
     s["gear"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=teeth + [
         layer([16, 16, 58, 58], grad("#c7d0d8", "#8d99a4"), "circle", outline=o),
-        layer([34, 34, 22, 22], "#fff6e6", "circle", outline={"width": 3, "color": INK})])
+        layer([34, 34, 22, 22], "#fff6e6", "circle", outline=O3)])
     s["flashlight"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([10, 34, 50, 24], grad(*TEAL), "roundedRect", cornerRadius=6, outline=o),
         layer([56, 26, 26, 40], "#d8dde2", "roundedRect", cornerRadius=6, outline=o),
@@ -487,8 +490,8 @@ def item_atlas():
         layer([24, 40, 14, 10], "#f28e3f", "capsule")])
     s["fuse"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([20, 30, 50, 30], "#e8f4ff99", "capsule", outline=o),
-        layer([8, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
-        layer([66, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline={"width": 3, "color": INK}),
+        layer([8, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline=O3),
+        layer([66, 32, 16, 26], "#c8c8c8", "roundedRect", cornerRadius=4, outline=O3),
         layer([24, 43, 42, 4], "#e0533f", "rect")])
     # Day 1's notebook: a lamp drawn on its cover, then an arrow to a framed picture.
     s["notebook"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
@@ -517,7 +520,7 @@ def item_atlas():
         layer([64, 20, 22, 56], grad("#e9a92a", "#c98a1f"), "roundedRect", cornerRadius=8, rotation=-12, outline=o),
         layer([18, 10, 54, 76], grad("#ffc27a", "#e9a92a"), "roundedRect", cornerRadius=12, outline=o),
         layer([38, 10, 14, 30], "#fff6e6", "triangle", pointing="down"),
-        layer([46, 52, 22, 18], "#c98a1f", "rect", outline={"width": 3, "color": INK}),
+        layer([46, 52, 22, 18], "#c98a1f", "rect", outline=O3),
         layer([52, 44, 12, 12], "#9fd8f5", "rect", outline={"width": 2, "color": INK})])
     s["ticket"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([8, 24, 74, 44], grad("#9fd8f5", "#6aa8d8"), "roundedRect", cornerRadius=8, rotation=-8, outline=o),
@@ -525,15 +528,15 @@ def item_atlas():
         layer([42, 34, 32, 6], INK, "rect", rotation=-8), layer([42, 46, 24, 6], INK, "rect", rotation=-8)])
     # The barn's tools: garden scissors (blades up and to the right) and a claw hammer.
     s["scissors"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
-        layer([34, 30, 56, 10], "#c7d0d8", "capsule", rotation=-60, outline={"width": 3, "color": INK}),
-        layer([34, 30, 56, 10], "#b8c0c8", "capsule", rotation=-25, outline={"width": 3, "color": INK}),
+        layer([34, 30, 56, 10], "#c7d0d8", "capsule", rotation=-60, outline=O3),
+        layer([34, 30, 56, 10], "#b8c0c8", "capsule", rotation=-25, outline=O3),
         layer([8, 52, 28, 28], "#00000000", "circle", outline={"width": 8, "color": CORAL[1]}),
         layer([34, 62, 26, 26], "#00000000", "circle", outline={"width": 8, "color": CORAL[1]}),
         layer([40, 46, 8, 8], INK, "circle")])
     s["hammer"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([14, 40, 64, 14], grad(*WOOD), "capsule", rotation=-45, outline=o),
         layer([46, 8, 40, 26], grad("#c7d0d8", "#8d99a4"), "roundedRect", cornerRadius=5, rotation=-45, outline=o),
-        layer([40, 34, 16, 10], "#8d99a4", "capsule", rotation=45, outline={"width": 3, "color": INK})])
+        layer([40, 34, 16, 10], "#8d99a4", "capsule", rotation=45, outline=O3)])
     # Days 10-12: the two halves of the torn note, the grocer's weights, the projector's lens and slide.
     s["note_half_a"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([8, 14, 56, 64], "#fffaf0", "rect", outline=o), layer([62, 14, 10, 64], "#fffaf0", "triangle", pointing="right"),
@@ -550,7 +553,7 @@ def item_atlas():
                   caption=cap(str(n), WHITE, 20 + n * 4))])
     s["lens"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([16, 16, 58, 58], grad("#5f6b76", "#3c454d"), "circle", outline=o),
-        layer([26, 26, 38, 38], grad("#cfefff", "#6aa8d8"), "circle", outline={"width": 3, "color": INK}),
+        layer([26, 26, 38, 38], grad("#cfefff", "#6aa8d8"), "circle", outline=O3),
         layer([32, 32, 14, 10], "#ffffffcc", "ellipse")])
     s["slide"] = sprite((90, 90), "rect", "#00000000", 0, INK, layers=[
         layer([12, 14, 66, 62], grad("#fff6e6", "#f3e1c4"), "roundedRect", cornerRadius=6, outline=o),
@@ -564,7 +567,7 @@ def item_atlas():
 
 
 def room_atlas():
-    o = {"width": 4, "color": INK}
+    o = O
     s = {}
 
     def wall(colours, stripe):
@@ -591,11 +594,11 @@ def room_atlas():
                             layers=door_panels)
     s["room_door_open"] = sprite((230, 430), "roundedRect", grad("#fff5c8", "#ffd88a"), 5, INK, cornerRadius=16,
                                  layers=[layer([0, 0, 40, 430], grad("#b5744a", "#83502f"), "rect",
-                                               outline={"width": 4, "color": INK}),
+                                               outline=O),
                                          layer([60, 360, 140, 50], "#ffffff66", "ellipse")])
     lamp = lambda shade, glow: sprite((200, 330), "rect", "#00000000", 0, INK, layers=(
         ([layer([0, 0, 200, 200], glow, "circle")] if glow else []) + [
-            layer([94, 120, 12, 170], "#8d5c38", "rect", outline={"width": 3, "color": INK}),
+            layer([94, 120, 12, 170], "#8d5c38", "rect", outline=O3),
             layer([50, 286, 100, 34], grad(*WOOD), "capsule", outline=o),
             layer([38, 40, 124, 94], shade, "roundedRect", cornerRadius=22, outline=o),
             layer([50, 52, 100, 18], "#ffffff44", "capsule"),
@@ -603,27 +606,27 @@ def room_atlas():
     s["d1_lamp_off"] = lamp(grad("#f3d9b0", "#d9b888"), None)
     s["d1_lamp_on"] = lamp(grad("#fff3a8", "#ffd45c"), "#fff1a855")
     table = lambda drawer: sprite((320, 230), "rect", "#00000000", 0, INK, layers=[
-        layer([20, 60, 22, 170], grad(*WOOD), "rect", outline={"width": 3, "color": INK}),
-        layer([278, 60, 22, 170], grad(*WOOD), "rect", outline={"width": 3, "color": INK}),
+        layer([20, 60, 22, 170], grad(*WOOD), "rect", outline=O3),
+        layer([278, 60, 22, 170], grad(*WOOD), "rect", outline=O3),
         layer([0, 30, 320, 34], grad("#d79a63", "#a86b40"), "roundedRect", cornerRadius=10, outline=o),
-        layer([40, 64, 240, 76], "#b07648", "rect", outline={"width": 3, "color": INK})] + drawer)
+        layer([40, 64, 240, 76], "#b07648", "rect", outline=O3)] + drawer)
     s["d1_table"] = table([layer([56, 74, 208, 56], grad("#d79a63", "#b98356"), "roundedRect", cornerRadius=8,
-                                 outline={"width": 3, "color": INK}),
-                           layer([142, 94, 36, 14], grad(*GOLD), "capsule", outline={"width": 3, "color": INK})])
-    s["d1_table_open"] = table([layer([46, 70, 228, 40], "#5e3a22", "rect", outline={"width": 3, "color": INK}),
+                                 outline=O3),
+                           layer([142, 94, 36, 14], grad(*GOLD), "capsule", outline=O3)])
+    s["d1_table_open"] = table([layer([46, 70, 228, 40], "#5e3a22", "rect", outline=O3),
                                 layer([36, 104, 248, 60], grad("#d79a63", "#b98356"), "roundedRect",
-                                      cornerRadius=8, outline={"width": 3, "color": INK}),
+                                      cornerRadius=8, outline=O3),
                                 layer([142, 126, 36, 14], grad(*GOLD), "capsule",
-                                      outline={"width": 3, "color": INK})])
+                                      outline=O3)])
     s["d1_picture"] = sprite((230, 180), "roundedRect", grad(*WOOD), 5, INK, cornerRadius=8, layers=[
-        layer([18, 18, 194, 144], grad("#aee3f5", "#e8f6fa"), "rect", outline={"width": 3, "color": INK}),
+        layer([18, 18, 194, 144], grad("#aee3f5", "#e8f6fa"), "rect", outline=O3),
         layer([-10, 100, 170, 120], "#8ccf6a", "ellipse"), layer([90, 110, 160, 100], "#6fb454", "ellipse"),
         layer([150, 34, 40, 40], "#ffd45c", "circle"),
         # The frame goes on last, over the hills that reach past the glass.
         layer([0, 0, 230, 180], "#00000000", "roundedRect", cornerRadius=8,
               outline={"width": 18, "color": "#b37748"}),
         layer([0, 0, 230, 180], "#00000000", "roundedRect", cornerRadius=8, outline={"width": 5, "color": INK}),
-        layer([18, 18, 194, 144], "#00000000", "rect", outline={"width": 4, "color": INK})])
+        layer([18, 18, 194, 144], "#00000000", "rect", outline=O)])
     s["room_rug"] = sprite((460, 110), "ellipse", grad("#e9795f", "#c9553f"), 4, INK, layers=[
         layer([30, 14, 400, 82], "#00000000", "ellipse", outline={"width": 4, "color": "#ffd08a"})])
     # Day 2: two screens; a bookshelf and a wall clock on one, a window and a safe on the other.
@@ -635,18 +638,18 @@ def room_atlas():
             w = 22 + (i * 7 + row * 5) % 14
             h = 84 - (i * 11 + row * 3) % 26
             books.append(layer([x, y + 96 - h, w, h], colours[(i + row) % 6], "roundedRect", cornerRadius=3,
-                               outline={"width": 3, "color": INK}))
+                               outline=O3))
             x += w + 4
     s["d2_bookshelf"] = sprite((290, 430), "roundedRect", grad(*WOOD), 5, INK, cornerRadius=10, layers=[
         layer([20, 20, 250, 390], "#6e4126", "rect")] + books + [
-        layer([14, y, 262, 14], "#c98a55", "rect", outline={"width": 3, "color": INK}) for y in (132, 260, 388)])
+        layer([14, y, 262, 14], "#c98a55", "rect", outline=O3) for y in (132, 260, 388)])
     s["d2_window"] = sprite((280, 300), "roundedRect", grad(*WOOD), 5, INK, cornerRadius=12, layers=[
-        layer([20, 20, 240, 260], grad("#2f3f74", "#6a5a9c"), "rect", outline={"width": 3, "color": INK}),
+        layer([20, 20, 240, 260], grad("#2f3f74", "#6a5a9c"), "rect", outline=O3),
         layer([170, 50, 50, 50], "#fff3c4", "circle"), layer([186, 44, 46, 46], "#3a4780", "circle"),
         layer([60, 80, 8, 8], "#fff3c4", "circle"), layer([110, 150, 6, 6], "#fff3c4", "circle"),
         layer([200, 200, 6, 6], "#fff3c4", "circle"),
         layer([134, 20, 12, 260], "#c98a55", "rect"), layer([20, 144, 240, 12], "#c98a55", "rect"),
-        layer([0, 280, 280, 20], grad("#d79a63", "#a86b40"), "rect", outline={"width": 3, "color": INK})])
+        layer([0, 280, 280, 20], grad("#d79a63", "#a86b40"), "rect", outline=O3)])
     s["d2_safe"] = sprite((250, 250), "roundedRect", grad("#8d99a4", "#5f6b76"), 6, INK, cornerRadius=18, layers=[
         layer([22, 22, 206, 206], "#00000000", "roundedRect", cornerRadius=12, outline={"width": 4, "color": "#3c454d"}),
         layer([85, 85, 80, 80], grad("#e8edf1", "#aab4bc"), "circle", outline=o),
@@ -655,31 +658,31 @@ def room_atlas():
         layer([22, 22, 206, 206], "#262c31", "roundedRect", cornerRadius=12),
         layer([22, 150, 206, 10], "#5f6b76", "rect")])
     s["d2_plant"] = sprite((170, 260), "rect", "#00000000", 0, INK, layers=[
-        layer([75, 20, 40, 130], "#5fae4f", "ellipse", rotation=20, outline={"width": 3, "color": INK}),
-        layer([40, 40, 40, 120], "#7cc45f", "ellipse", rotation=-25, outline={"width": 3, "color": INK}),
-        layer([64, 10, 40, 140], "#4f9f45", "ellipse", outline={"width": 3, "color": INK}),
+        layer([75, 20, 40, 130], "#5fae4f", "ellipse", rotation=20, outline=O3),
+        layer([40, 40, 40, 120], "#7cc45f", "ellipse", rotation=-25, outline=O3),
+        layer([64, 10, 40, 140], "#4f9f45", "ellipse", outline=O3),
         layer([38, 150, 94, 100], grad("#e9795f", "#c9553f"), "roundedRect", cornerRadius=14, outline=o),
         layer([30, 146, 110, 24], "#f08f70", "roundedRect", cornerRadius=8, outline=o)])
     # Day 3: things to pick up and a chest with a padlock.
     s["d3_chest"] = sprite((320, 240), "roundedRect", grad("#c98a55", "#8d5c38"), 5, INK, cornerRadius=20, layers=[
         layer([0, 0, 320, 96], grad("#d79a63", "#a86b40"), "roundedRect", cornerRadius=20, outline=o),
-        layer([30, 0, 22, 240], "#e9a92a", "rect", outline={"width": 3, "color": INK}),
-        layer([268, 0, 22, 240], "#e9a92a", "rect", outline={"width": 3, "color": INK}),
+        layer([30, 0, 22, 240], "#e9a92a", "rect", outline=O3),
+        layer([268, 0, 22, 240], "#e9a92a", "rect", outline=O3),
         layer([130, 76, 60, 48], grad(*GOLD), "roundedRect", cornerRadius=8, outline=o)])
     s["d3_chest_open"] = sprite((320, 300), "rect", "#00000000", 0, INK, layers=[
         layer([0, 0, 320, 100], grad("#a86b40", "#d79a63"), "roundedRect", cornerRadius=20, outline=o),
         layer([0, 110, 320, 190], grad("#c98a55", "#8d5c38"), "roundedRect", cornerRadius=20, outline=o),
         layer([20, 120, 280, 60], "#4a2c18", "roundedRect", cornerRadius=10),
         layer([120, 124, 80, 40], "#fff1a866", "ellipse"),
-        layer([30, 110, 22, 190], "#e9a92a", "rect", outline={"width": 3, "color": INK}),
-        layer([268, 110, 22, 190], "#e9a92a", "rect", outline={"width": 3, "color": INK})])
+        layer([30, 110, 22, 190], "#e9a92a", "rect", outline=O3),
+        layer([268, 110, 22, 190], "#e9a92a", "rect", outline=O3)])
     s["d3_padlock"] = sprite((90, 110), "rect", "#00000000", 0, INK, layers=[
         layer([20, 4, 50, 64], "#00000000", "capsule", outline={"width": 10, "color": "#8d99a4"}),
         layer([6, 44, 78, 62], grad(*GOLD), "roundedRect", cornerRadius=14, outline=o),
         layer([37, 60, 16, 16], INK, "circle"), layer([41, 68, 8, 22], INK, "capsule")])
     s["d3_vent"] = sprite((200, 140), "roundedRect", grad("#d0d6db", "#9aa6b0"), 5, INK, cornerRadius=10, layers=[
         layer([24, y, 152, 10], "#5f6b76", "capsule") for y in (32, 56, 80, 104)] + [
-        layer([x, y, 14, 14], "#e8edf1", "circle", outline={"width": 3, "color": INK})
+        layer([x, y, 14, 14], "#e8edf1", "circle", outline=O3)
         for x, y in ((8, 8), (178, 8), (8, 118), (178, 118))])
     s["d3_vent_open"] = sprite((200, 140), "roundedRect", "#2a2f34", 5, INK, cornerRadius=10, layers=[
         layer([14, 14, 172, 112], "#1d2125", "roundedRect", cornerRadius=6)])
@@ -699,15 +702,15 @@ def room_atlas():
         + ticks + [layer([106, 40, 8, 62], "#2a1a0f", "roundedRect", cornerRadius=3)])
     s["d3_clock_hand"] = sprite((24, 150), "rect", "#00000000", 0, INK, layers=[
         layer([8, 30, 8, 48], CORAL[1], "roundedRect", cornerRadius=3, outline={"width": 2, "color": INK}),
-        layer([2, 65, 20, 20], CORAL[1], "circle", outline={"width": 3, "color": INK})])
+        layer([2, 65, 20, 20], CORAL[1], "circle", outline=O3)])
     s["d3_clock_door"] = sprite((92, 102), "roundedRect", grad("#d79a63", "#a86b40"), 4, INK, cornerRadius=8, layers=[
         layer([12, 12, 68, 78], "#00000000", "roundedRect", cornerRadius=6, outline={"width": 3, "color": "#6e4126"}),
-        layer([66, 44, 14, 14], grad(*GOLD), "circle", outline={"width": 3, "color": INK})])
+        layer([66, 44, 14, 14], grad(*GOLD), "circle", outline=O3)])
     # Day 3's coin slot on the door leaf: a lamp lights for each coin dropped in.
     s["d3_coinslot"] = sprite((96, 170), "roundedRect", grad("#d0d6db", "#9aa6b0"), 5, INK, cornerRadius=14, layers=[
         layer([22, 16, 52, 16], INK, "capsule"),
-        layer([28, 52, 40, 40], "#5f6b76", "circle", outline={"width": 4, "color": INK}),
-        layer([28, 108, 40, 40], "#5f6b76", "circle", outline={"width": 4, "color": INK})])
+        layer([28, 52, 40, 40], "#5f6b76", "circle", outline=O),
+        layer([28, 108, 40, 40], "#5f6b76", "circle", outline=O)])
     s["d3_coinslot_lamp"] = sprite((40, 40), "circle", grad("#fff3a8", "#ffc21f"), 4, INK,
                                    caption=cap("1", "#8a5a12", 24))
     s["room_sparkle"] = {"size": [60, 60], "shape": "rect", "fill": "#00000000", "outline": {"width": 0},

@@ -14,12 +14,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from make_arcade_days import update_go_atlas  # noqa: E402
-from make_atlases import (CORAL, CREAM, GOLD, GREEN, GREY, INK, PEACH, WHITE, WOOD,  # noqa: E402
+from make_atlases import (CLEAR, O, O3, CORAL, CREAM, GOLD, GREEN, GREY, INK, PEACH, WHITE, WOOD,  # noqa: E402
                           cap, grad, layer, sprite, write)
 
-O = {"width": 4, "color": INK}
-O3 = {"width": 3, "color": INK}
-CLEAR = "#00000000"
 STORM = ("#5d6b85", "#8d9bb3")
 SUNNY = ("#8fcff0", "#dff2fb")
 PLANK = ("#c9674d", "#a34a36")

@@ -8,11 +8,10 @@ album page and the pop-up ribbon. This script writes CardAtlas1: the card pictur
 texts of the language table, "card_name_" + ID). Run
 `python3 tools/art/make_card_atlases.py` from the repository root; the JSON files are what ships.
 """
-from make_atlases import CREAM, CREAM2, CORAL, GOLD, GREEN, INK, PEACH, WHITE, WOOD, cap, grad, layer, ribbon, \
+from make_atlases import O, O3, CREAM, CREAM2, CORAL, GOLD, GREEN, INK, PEACH, WHITE, WOOD, cap, grad, layer, ribbon, \
     sprite, write
 
 CARD = (196, 270)  # one album slot; the new-card pop-up stretches the same art
-O = {"width": 4, "color": INK}
 
 
 def frame(colours, gem):
@@ -31,9 +30,9 @@ def star(size=44, colours=GOLD):
     s = size
     return {"size": [s, s], "shape": "rect", "fill": "#00000000", "outline": {"width": 0},
             "layers": [layer([2, 0, s - 4, s * 0.78], grad(*colours), "triangle", pointing="up",
-                             outline={"width": 3, "color": INK}),
+                             outline=O3),
                        layer([2, s * 0.24, s - 4, s * 0.76], grad(*colours), "triangle", pointing="down",
-                             outline={"width": 3, "color": INK}),
+                             outline=O3),
                        layer([s * 0.3, s * 0.3, s * 0.4, s * 0.4], colours[0], "circle")]}
 
 
@@ -81,7 +80,7 @@ def card_atlas():
     door = [layer([48, 34, 100, 150], grad("#b5744a", "#83502f"), "roundedRect", cornerRadius=10, outline=O),
             layer([60, 48, 76, 54], "#00000000", "roundedRect", cornerRadius=6, outline={"width": 3, "color": "#6e4126"}),
             layer([60, 112, 76, 54], "#00000000", "roundedRect", cornerRadius=6, outline={"width": 3, "color": "#6e4126"}),
-            layer([124, 104, 18, 18], grad(*GOLD), "circle", outline={"width": 3, "color": INK}),
+            layer([124, 104, 18, 18], grad(*GOLD), "circle", outline=O3),
             layer([138, 96, 34, 10], "#e2a52c", "capsule", rotation=-20, outline={"width": 2, "color": INK}),
             layer([20, 22, 30, 30], "#fff6b0", "circle"), layer([150, 30, 20, 20], "#fff6b088", "circle")]
     scenes = {}
@@ -96,8 +95,8 @@ def card_atlas():
     scenes["card_2_1"] = (night, [
         layer([46, 40, 104, 140], grad("#d0d6db", "#9aa6b0"), "roundedRect", cornerRadius=12, outline=O),
         layer([70, 62, 56, 96], "#5f6b76", "roundedRect", cornerRadius=8),
-        layer([80, 70, 36, 44], grad(*GREEN), "roundedRect", cornerRadius=6, outline={"width": 3, "color": INK}),
-        layer([150, 30, 30, 30], "#9fdc72", "circle", outline={"width": 3, "color": INK}),
+        layer([80, 70, 36, 44], grad(*GREEN), "roundedRect", cornerRadius=6, outline=O3),
+        layer([150, 30, 30, 30], "#9fdc72", "circle", outline=O3),
         layer([142, 22, 46, 46], "#9fdc7244", "circle"),
         layer([24, 150, 30, 8], "#fff3c4", "capsule", rotation=-40), layer([22, 128, 24, 6], "#fff3c4", "capsule")])
     # Day 3, "Steady hands": every item went where it belongs, no wrong drop.
@@ -128,7 +127,7 @@ def card_atlas():
     # Day 4, "Jackpot": three stars in the slot machine's window.
     scenes["card_4_1"] = (night, [
         layer([24, 40, 148, 120], grad("#ff8a72", "#c9412f"), "roundedRect", cornerRadius=16, outline=O),
-        layer([36, 72, 124, 56], "#fff6e6", "rect", outline={"width": 3, "color": INK}),
+        layer([36, 72, 124, 56], "#fff6e6", "rect", outline=O3),
         *[layer([40 + i * 40, 72, 40, 56], "#00000000", "rect", caption=cap("★", "#e9a92a", 38, padding=0))
           for i in range(3)],
         layer([76, 136, 44, 16], "#ffe27a", "capsule", outline={"width": 2, "color": INK})])
@@ -147,9 +146,9 @@ def card_atlas():
         layer([20, 70, 120, 76], grad("#aab4bc", "#7d8891"), "roundedRect", cornerRadius=16, outline=O),
         layer([32, 84, 30, 26], "#cfefff", "roundedRect", cornerRadius=4, outline={"width": 2, "color": INK}),
         layer([98, 84, 30, 56], "#fff5c8", "rect", outline={"width": 2, "color": INK}),
-        layer([150, 40, 24, 100], WHITE, "rect", outline={"width": 3, "color": INK}),
+        layer([150, 40, 24, 100], WHITE, "rect", outline=O3),
         layer([150, 70, 24, 14], CORAL[1], "rect"), layer([146, 26, 32, 18], "#ffe27a", "roundedRect", cornerRadius=4,
-                                                          outline={"width": 3, "color": INK})])
+                                                          outline=O3)])
     # Day 7, "Ace pilot": the little plane among the bursts of three drones it brought down.
     scenes["card_7_1"] = (night, [
         layer([30, 28, 46, 46], grad("#fff3a8", "#ff8a3a"), "circle", outline=O),
@@ -158,24 +157,24 @@ def card_atlas():
         layer([44, 110, 108, 26], grad("#7fd6c8", "#3a9c90"), "capsule", outline=O),
         layer([84, 64, 28, 104], grad(WHITE, "#cfe9f5"), "capsule", outline=O),
         layer([90, 82, 16, 20], "#3a9ad9", "ellipse"),
-        layer([70, 156, 56, 16], grad("#7fd6c8", "#3a9c90"), "capsule", outline={"width": 3, "color": INK})])
+        layer([70, 156, 56, 16], grad("#7fd6c8", "#3a9c90"), "capsule", outline=O3)])
     # Day 8, "Green thumb": the seedling kept from the crows, in flower.
     scenes["card_8_1"] = (mint, [
-        layer([92, 60, 12, 86], grad(*GREEN), "capsule", outline={"width": 3, "color": INK}),
-        layer([50, 84, 48, 24], grad(*GREEN), "ellipse", rotation=-20, outline={"width": 3, "color": INK}),
-        layer([98, 76, 48, 24], grad(*GREEN), "ellipse", rotation=20, outline={"width": 3, "color": INK}),
-        *[layer([76 + dx, 26 + dy, 36, 36], grad("#ff9ec4", "#e0537f"), "circle", outline={"width": 3, "color": INK})
+        layer([92, 60, 12, 86], grad(*GREEN), "capsule", outline=O3),
+        layer([50, 84, 48, 24], grad(*GREEN), "ellipse", rotation=-20, outline=O3),
+        layer([98, 76, 48, 24], grad(*GREEN), "ellipse", rotation=20, outline=O3),
+        *[layer([76 + dx, 26 + dy, 36, 36], grad("#ff9ec4", "#e0537f"), "circle", outline=O3)
           for dx, dy in ((-22, 0), (22, 0), (0, -20), (0, 20))],
-        layer([80, 30, 36, 36], grad(*GOLD), "circle", outline={"width": 3, "color": INK}),
+        layer([80, 30, 36, 36], grad(*GOLD), "circle", outline=O3),
         layer([50, 136, 96, 44], grad("#e0805a", "#b0553a"), "roundedRect", cornerRadius=10, outline=O),
-        layer([42, 130, 112, 18], grad("#f09a72", "#c9603f"), "capsule", outline={"width": 3, "color": INK})])
+        layer([42, 130, 112, 18], grad("#f09a72", "#c9603f"), "capsule", outline=O3)])
     # Day 9, "Safe and sound": the chick home under the hen's wing after the storm.
     scenes["card_9_1"] = (("#8fcff0", "#dff2fb"), [
         layer([130, 0, 50, 50], "#ffd75e", "circle"),
         layer([40, 70, 130, 84], grad(WHITE, "#eadfcf"), "ellipse", outline=O),
         layer([118, 40, 56, 56], grad(WHITE, "#eadfcf"), "circle", outline=O),
-        layer([130, 26, 18, 22], CORAL[1], "circle", outline={"width": 3, "color": INK}),
-        layer([168, 62, 22, 16], PEACH[1], "triangle", pointing="right", outline={"width": 3, "color": INK}),
+        layer([130, 26, 18, 22], CORAL[1], "circle", outline=O3),
+        layer([168, 62, 22, 16], PEACH[1], "triangle", pointing="right", outline=O3),
         layer([148, 56, 10, 10], INK, "circle"),
         layer([22, 118, 60, 56], grad("#fff09a", "#f5c431"), "circle", outline=O),
         layer([30, 136, 9, 9], INK, "circle"),
@@ -183,21 +182,21 @@ def card_atlas():
     # Day 10, "Mended note": the torn note taped together on the corkboard.
     scenes["card_10_1"] = (("#dfe6f5", "#9fb0d8"), [
         layer([24, 40, 148, 110], grad("#e8b983", "#cf955c"), "roundedRect", cornerRadius=8, outline=O),
-        layer([40, 56, 58, 78], "#fffaf0", "rect", rotation=-4, outline={"width": 3, "color": INK}),
-        layer([98, 56, 58, 78], "#fffaf0", "rect", rotation=4, outline={"width": 3, "color": INK}),
+        layer([40, 56, 58, 78], "#fffaf0", "rect", rotation=-4, outline=O3),
+        layer([98, 56, 58, 78], "#fffaf0", "rect", rotation=4, outline=O3),
         layer([48, 70, 40, 40], "#00000000", "rect", caption=cap("★", "#4f9f45", 40, padding=0)),
-        layer([110, 74, 34, 34], "#3f7fc4", "circle", outline={"width": 3, "color": INK}),
+        layer([110, 74, 34, 34], "#3f7fc4", "circle", outline=O3),
         layer([84, 50, 28, 90], "#fff3a8cc", "rect")])
     # Day 11, "Fair weight": the balance level at the first try, the 2 and the 3 against the sack.
     scenes["card_11_1"] = ((("#fbeec4", "#e9cd7a")), [
-        layer([30, 70, 136, 12], "#c9982f", "capsule", outline={"width": 3, "color": INK}),
-        layer([92, 76, 12, 90], "#c9982f", "rect", outline={"width": 3, "color": INK}),
-        layer([64, 160, 68, 16], grad(*WOOD), "capsule", outline={"width": 3, "color": INK}),
-        layer([22, 30, 50, 44], "#d8b98a", "roundedRect", cornerRadius=14, outline={"width": 3, "color": INK},
+        layer([30, 70, 136, 12], "#c9982f", "capsule", outline=O3),
+        layer([92, 76, 12, 90], "#c9982f", "rect", outline=O3),
+        layer([64, 160, 68, 16], grad(*WOOD), "capsule", outline=O3),
+        layer([22, 30, 50, 44], "#d8b98a", "roundedRect", cornerRadius=14, outline=O3,
               caption=cap("5", INK, 24)),
-        layer([120, 40, 26, 30], "#9aa6b0", "roundedRect", cornerRadius=6, outline={"width": 3, "color": INK},
+        layer([120, 40, 26, 30], "#9aa6b0", "roundedRect", cornerRadius=6, outline=O3,
               caption=cap("2", WHITE, 16)),
-        layer([148, 36, 30, 34], "#9aa6b0", "roundedRect", cornerRadius=6, outline={"width": 3, "color": INK},
+        layer([148, 36, 30, 34], "#9aa6b0", "roundedRect", cornerRadius=6, outline=O3,
               caption=cap("3", WHITE, 18)),
         layer([94, 30, 8, 40], CORAL[1], "capsule")])
     # Day 12, "Projectionist": the projector's beam on the screen, the loose brick crossed.
@@ -208,26 +207,26 @@ def card_atlas():
         layer([118, 24, 44, 36], "#00000000", "ellipse", outline={"width": 5, "color": CORAL[1]}),
         layer([60, 106, 76, 60], "#fff6b055", "triangle", pointing="down"),
         layer([56, 150, 84, 40], grad("#5f6b76", "#3c454d"), "roundedRect", cornerRadius=10, outline=O),
-        layer([126, 158, 24, 24], "#9fd8f5", "circle", outline={"width": 3, "color": INK})])
+        layer([126, 158, 24, 24], "#9fd8f5", "circle", outline=O3)])
     # Day 13, "Chef's Special": the soup done on two flames.
     import make_late_days as late
     scenes["card_13_1"] = (mint, [
         *[layer([52 + i * 34, 20 + (i % 2) * 10, 16, 50], "#ffffffcc", "capsule", rotation=(i - 1) * 12) for i in range(3)],
         layer([28, 70, 140, 84], grad(*late.COPPER), "roundedRect", cornerRadius=26, outline=O),
-        layer([34, 74, 128, 22], grad("#f0c27a", "#c98a3f"), "ellipse", outline={"width": 3, "color": INK}),
+        layer([34, 74, 128, 22], grad("#f0c27a", "#c98a3f"), "ellipse", outline=O3),
         *late.mushroom(56, 62, 30), *late.mushroom(104, 64, 26),
         *late.flame(60, 156, 34), *late.flame(104, 156, 34)])
     # Day 14, "On the Hour": the clock set to three.
     scenes["card_14_1"] = (("#c9d6e6", "#8d9fbc"), [
         layer([28, 24, 140, 140], grad(CREAM, CREAM2), "circle", outline=O),
         layer([92, 40, 12, 64], INK, "capsule"), layer([94, 90, 56, 12], late.RED, "capsule"),
-        layer([86, 84, 24, 24], grad(*late.BRASS), "circle", outline={"width": 3, "color": INK}),
+        layer([86, 84, 24, 24], grad(*late.BRASS), "circle", outline=O3),
         *late.gear(120, 130, 56, late.BRASS)])
     # Day 15, "Last Train": the lightning drink that woke the guard.
     scenes["card_15_1"] = (late.NAVY, [
         layer([130, 10, 44, 44], "#fff6b0", "circle"), layer([146, 4, 40, 40], late.NAVY[0], "circle"),
         *late.can(40, 40, 120, "power"),
-        layer([20, 160, 156, 16], WHITE, "capsule", outline={"width": 3, "color": INK})])
+        layer([20, 160, 156, 16], WHITE, "capsule", outline=O3)])
     for key, (sky, scene) in scenes.items():
         s[key] = picture(sky, scene)
     return {"pixelsPerUnit": 100, "sprites": s}

@@ -14,13 +14,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from make_atlases import (CORAL, CREAM, CREAM2, GOLD, GREEN, GREY, INK, TEAL, WHITE, WOOD,  # noqa: E402
+from make_atlases import (CLEAR, O, O3, CORAL, CREAM, CREAM2, GREEN, INK, WHITE, WOOD,  # noqa: E402
                           cap, grad, layer, sprite, write)
 from make_arcade_days import update_go_atlas  # noqa: E402
 
-O = {"width": 4, "color": INK}
-O3 = {"width": 3, "color": INK}
-CLEAR = "#00000000"
 RED = "#e0533f"
 
 # Day 13, the kitchen.

@@ -15,11 +15,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from make_arcade_days import update_go_atlas  # noqa: E402
-from make_atlases import CORAL, CREAM, GOLD, GREEN, GREY, INK, TEAL, WHITE, WOOD, cap, grad, layer, sprite, write  # noqa: E402
+from make_atlases import CLEAR, O, O3, CORAL, GOLD, GREY, INK, TEAL, WHITE, WOOD, cap, grad, layer, sprite, write  # noqa: E402
 
-O = {"width": 4, "color": INK}
-O3 = {"width": 3, "color": INK}
-CLEAR = "#00000000"
 SLATE = ("#d5dcef", "#b3bedd")     # day 10's study
 MUSTARD = ("#f3e1a6", "#e2c878")   # day 11's back room
 DUSK = ("#d9cce6", "#b9a6cf")      # day 12's projection room
@@ -275,7 +272,7 @@ def answers():
 
     def pic(wall_colours, extra):
         return {"size": [540, 420], "shape": "roundedRect", "cornerRadius": 18, "fill": "#f3d6ad",
-                "outline": {"width": 4, "color": INK},
+                "outline": O,
                 "layers": [layer([0, 0, 540, 300], grad(*wall_colours), "rect"), layer([0, 300, 540, 120], grad(*WOOD), "rect"),
                            layer([0, 296, 540, 6], "#8d5c38", "rect")] + extra}
 

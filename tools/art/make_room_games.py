@@ -11,12 +11,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from make_atlases import (CORAL, CREAM, CREAM2, GOLD, GREEN, GREY, INK, PEACH, TEAL, WHITE, WOOD,  # noqa: E402
+from make_atlases import (CLEAR, O, O3, CORAL, CREAM, CREAM2, GOLD, GREEN, GREY, INK, WHITE, WOOD,  # noqa: E402
                           cap, grad, layer, sprite, write)
-
-O = {"width": 4, "color": INK}
-O3 = {"width": 3, "color": INK}
-CLEAR = "#00000000"
 
 
 def star(x, y, s, color=GOLD[1]):
@@ -100,7 +96,7 @@ def slot_atlas():
         *star(26, 100, 58), *star(92, 100, 58), *star(158, 100, 58),
         layer([222, 118, 26, 22], INK, "triangle", pointing="right"),
         layer([246, 104, 44, 44], grad(*GOLD), "circle", outline=O3),
-        layer([256, 112, 14, 14], CLEAR, "circle", outline={"width": 4, "color": INK}),
+        layer([256, 112, 14, 14], CLEAR, "circle", outline=O),
         layer([266, 118, 16, 5], INK, "rect"), layer([276, 118, 4, 10], INK, "rect"),
         *coin_icon(40, 212, 60),
         layer([112, 232, 30, 22], INK, "triangle", pointing="right"),
@@ -174,7 +170,7 @@ def gallery_atlas():
         layer([20, 20, 260, 170], "#4a2c18", "rect", outline=O3),
         layer([20, 150, 260, 12], "#8d5c38", "rect"),
         layer([120, 196, 60, 24], grad(*GOLD), "roundedRect", cornerRadius=6, outline=O3)])
-    s["d5_case_glass"] = {"size": [260, 170], "shape": "rect", "fill": "#cfefff88", "outline": {"width": 4, "color": INK},
+    s["d5_case_glass"] = {"size": [260, 170], "shape": "rect", "fill": "#cfefff88", "outline": O,
                           "layers": [layer([129, 0, 3, 170], INK, "rect"), layer([30, 20, 20, 120], "#ffffff77", "capsule", rotation=20),
                                      layer([160, 20, 20, 120], "#ffffff77", "capsule", rotation=20),
                                      layer([118, 76, 24, 24], grad(*GOLD), "circle", outline=O3)]}
@@ -269,7 +265,7 @@ def train_atlas():
     s["d6_board"] = {"size": [600, 80], "shape": "roundedRect", "cornerRadius": 12, "fill": "#14171b",
                      "outline": {"width": 5, "color": INK}}
     s["d6_board_cap"] = {"size": [50, 80], "shape": "rect", "fill": grad("#aab4bc", "#7d8891"),
-                         "outline": {"width": 3, "color": INK}}
+                         "outline": O3}
     s["d6_stop"] = {"size": [750, 1400], "shape": "rect", "fill": "#2b1d14aa", "outline": {"width": 0}}
     return s
 
