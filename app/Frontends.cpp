@@ -21,10 +21,14 @@ bool Set(const char* variable) {
 
 }  // namespace
 
+bool WantsWindow(const Options& options) {
+    return options.window || (!options.headless && options.playScript.empty());
+}
+
 std::string NoDisplayMessage(const Options& options) {
-    const bool wantsWindow = options.window || (!options.headless && options.playScript.empty());
     // SDL_VIDEODRIVER picks a driver that needs no display server (kmsdrm, offscreen): let SDL try.
-    if (!wantsWindow || Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER")) return {};
+    if (!WantsWindow(options) || Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"))
+        return {};
     const std::string why = "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     if (options.window) {
         return "latchkey: --window needs a display, and " + why +
@@ -96,6 +100,8 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
         engine.Tick(std::min(now - last, 0.1));
         last = now;
         if (engine.quitRequested()) break;
+        // After the last counted frame there is nothing left to wait for.
+        if (options.frames && frame + 1 >= *options.frames) break;
         double wait = now + kFrame - window->Now();
         // A counted run (--frames) keeps its frames coming, so it ends.
         if (!options.frames && !window->presentedLastFrame() && !audio.opening()) {

@@ -11,6 +11,9 @@ class Engine;
 
 namespace app {
 
+// Whether the run shows the game in a window: unless it is headless (--headless, or a playthrough
+// without --window).
+bool WantsWindow(const Options& options);
 // Why the run cannot have the window it needs (no display to open one on), as lines to print with
 // what to run instead; empty when a window may open. A run needs one unless it is headless
 // (--headless, or a playthrough without --window).

@@ -12,6 +12,7 @@
 #include "app/Playthrough.h"
 #include "engine/assets/FontLibrary.h"
 #include "engine/core/Core.h"
+#include "engine/render/WindowEnvironment.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
 
     if (!options.inspectFile.empty()) return app::RunInspect(options);
+    // While no other thread runs yet, which is when the environment may change.
+    if (!options.monkeySeconds && app::WantsWindow(options)) engine::WindowEnvironment::LeaveOutForWindow();
     // The game's first frame has text on it: the font is looked up beside the start-up.
     const auto font = engine::FontLibrary::OpenDefaultInBackground();
     if (options.monkeySeconds) return app::RunMonkey(options);

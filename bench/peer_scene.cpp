@@ -27,6 +27,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowEnvironment.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: peer_scene start | sim FRAMES | render FRAMES\n");
         return 2;
     }
+    // Before any thread starts, as the game does.
+    if (mode != "sim") WindowEnvironment::LeaveOutForWindow();
     Debug::SetPrintLevel(LogLevel::Error);
     RegisterEngineTypes();
     RegisterEngineAssetKinds();

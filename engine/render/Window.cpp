@@ -12,6 +12,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WindowEnvironment.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,10 @@ struct Window::Impl {
 };
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // The input method and the bus were looked for (or not) during the start; they are not again.
+    WindowEnvironment::Restore();
+    if (started != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
