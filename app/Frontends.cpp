@@ -70,9 +70,9 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
     auto hook = engine.AddPhaseHook(engine::FramePhase::Render, "window",
                                     [&] { sceneRenderer.Render(window->renderer()); });
     // Without a sound device the game still runs; its sounds are only recorded. The device opens
-    // beside the first frames rather than before them.
+    // beside the frames after the first one rather than before it: loading the sound library takes
+    // the dynamic loader's lock for a while, and the first frame's threads would wait for it.
     engine::AudioSystem& audio = engine::AudioSystem::Current();
-    audio.UseSdlInBackground();
     // At most one frame a sixtieth of a second: vsync paces a GPU's presents, but the software
     // presenter and a frame that changed nothing (not presented at all) would spin. After a frame
     // that changed nothing the loop sleeps until something is due (a timer, a routine, a tween,
@@ -102,6 +102,7 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
         if (engine.quitRequested()) break;
         // After the last counted frame there is nothing left to wait for.
         if (options.frames && frame + 1 >= *options.frames) break;
+        if (frame == 0) audio.UseSdlInBackground();
         double wait = now + kFrame - window->Now();
         // A counted run (--frames) keeps its frames coming, so it ends.
         if (!options.frames && !window->presentedLastFrame() && !audio.opening()) {

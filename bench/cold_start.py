@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Cold start and peak memory of the whole program, measured from outside.
 
-Each run starts a fresh `latchkey` process on an empty data folder that plays
-bench/cold_start_home.json: it boots (boot scene -> main scene -> start-up), checks that
-the panel stack holds the home panel and renders that frame offscreen to a PNG, then
-exits. The wall time from process start to exit and the process's peak resident memory
-are reported (median and worst over the runs).
+Each run starts a fresh `latchkey --window --frames 1` on an empty data folder and SDL's
+offscreen video driver (no display needed): it boots (boot scene -> main scene -> start-up),
+draws and presents its first frame, then exits. That the first frame is the home screen is
+checked once beforehand, by playing bench/cold_start_home.json (the panel stack holds the home
+panel after one frame). The wall time from process start to exit and the process's peak
+resident memory are reported (median and worst over the runs).
 
     bench/cold_start.py [path/to/latchkey] [--runs N]
 """
@@ -30,13 +31,21 @@ if not os.access(options.program, os.X_OK):
     parser.error(f"{options.program} is not a program (build the release preset first)")
 program, runs = options.program, options.runs
 
+content = os.path.join(root, "content")
+with tempfile.TemporaryDirectory() as data:
+    check = subprocess.run([program, "--content", content, "--data-dir", data, "--play",
+                            os.path.join(root, "bench", "cold_start_home.json")],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if check.returncode != 0:
+        sys.exit(f"cold_start: the first frame is not the home screen (status {check.returncode})")
+offscreen = dict(os.environ, SDL_VIDEODRIVER="offscreen")
+
 times, peaks = [], []
 for _ in range(runs):
-    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as shots:
+    with tempfile.TemporaryDirectory() as data:
         start = time.perf_counter()
-        child = subprocess.Popen([program, "--content", os.path.join(root, "content"), "--data-dir", data,
-                                  "--play", os.path.join(root, "bench", "cold_start_home.json"),
-                                  "--screenshot-dir", shots], stdout=subprocess.DEVNULL)
+        child = subprocess.Popen([program, "--content", content, "--data-dir", data, "--window", "--frames", "1"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=offscreen)
         _, status, usage = os.wait4(child.pid, 0)
         elapsed = time.perf_counter() - start
         if status != 0:

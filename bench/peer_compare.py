@@ -11,8 +11,9 @@ and the medians over the rounds are printed side by side with their ratio (ours 
   rendered frame    one frame drawn and presented: (render N - start) / (N - 1), wall and CPU
                     (CPU counts every thread of the process, the Lua engine's GL threads too)
 
-then the shipped game: start to the home screen's first frame (offscreen and in a window), peak
-memory through the three-day playthrough, and a day frame that changes everything (the
+then the shipped game: start to the home screen's first frame presented, then exit (`latchkey
+--window --frames 1` on SDL's offscreen video driver and in a window; a playthrough checks first
+that the first frame is the home screen), peak memory through the three-day playthrough, and a day frame that changes everything (the
 level_bench benchmark) and the share of a core a still home screen takes in a window
 (bench/still_screen.py), beside the goals they are held to.
 
@@ -78,17 +79,17 @@ if not os.environ.get("DISPLAY"):
         os.environ["DISPLAY"] = ":" + f.readline().strip()
 
 
-def run(command, expect_overlaps=None, tries=1):
+def run(command, expect_overlaps=None, tries=1, env=None):
     """Wall seconds, CPU seconds (user + system, every thread) and peak memory in MiB; a command
     that fails is run again up to `tries` times in all before the script gives up."""
     start = time.perf_counter()
-    child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
     out = child.stdout.read()
     _, status, usage = os.wait4(child.pid, 0)
     wall = time.perf_counter() - start
     if status != 0 and tries > 1:
         print(f"peer_compare: {' '.join(command)} failed (status {status}); once more", flush=True)
-        return run(command, expect_overlaps, tries - 1)
+        return run(command, expect_overlaps, tries - 1, env)
     if status != 0:
         sys.exit(f"peer_compare: {' '.join(command)} failed (status {status})")
     if expect_overlaps is not None and f"overlaps {expect_overlaps}" not in out:
@@ -109,6 +110,13 @@ if len(set(counts.values())) != 1:
     sys.exit(f"peer_compare: the engines disagree on the scene: {counts}")
 print(f"both engines: {counts['ours']} after {options.sim_frames} frames", flush=True)
 
+content = os.path.join(root, "content")
+# The game's start is timed to its first frame presented, as the Lua scene's is; that this frame
+# shows the home screen a playthrough checks once, before the timing starts.
+with tempfile.TemporaryDirectory() as data:
+    run([game, "--content", content, "--data-dir", data, "--play", os.path.join(root, "bench", "cold_start_home.json")])
+offscreen = dict(os.environ, SDL_VIDEODRIVER="offscreen")
+
 samples = {name: {k: [] for k in ("start", "memory", "headless", "wall", "cpu", "render_memory")} for name in engines}
 game_samples = {k: [] for k in ("home_offscreen", "home_window", "home_memory")}
 with tempfile.TemporaryDirectory() as scratch:
@@ -127,10 +135,8 @@ with tempfile.TemporaryDirectory() as scratch:
             s["render_memory"].append(memory)
         for window in (False, True):
             data = os.path.join(scratch, f"data-{round_}-{window}")
-            command = [game, "--content", os.path.join(root, "content"), "--data-dir", data, "--play",
-                       os.path.join(root, "bench", "cold_start_home.json"), "--screenshot-dir",
-                       os.path.join(scratch, "shots")]
-            wall, _, memory = run(command + (["--window"] if window else []))
+            command = [game, "--content", content, "--data-dir", data, "--window", "--frames", "1"]
+            wall, _, memory = run(command, env=None if window else offscreen)
             game_samples["home_window" if window else "home_offscreen"].append(wall * 1000)
             if not window:
                 game_samples["home_memory"].append(memory)

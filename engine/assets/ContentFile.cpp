@@ -20,12 +20,13 @@ bool ParseContentJson(std::string_view text, const std::string& displayName, Jso
         Debug::LogError(Str(displayName, ": invalid JSON: ", error));
         return false;
     }
-    if (objectKind && !document->isObject()) {
-        Debug::LogError(
-            Str(displayName, ": /: expected ", objectKind, " object, got ", document->typeName()));
-        return false;
-    }
-    return true;
+    return !objectKind || CheckContentObject(*document, displayName, objectKind);
+}
+
+bool CheckContentObject(const JsonValue& document, const std::string& displayName, const char* objectKind) {
+    if (document.isObject()) return true;
+    Debug::LogError(Str(displayName, ": /: expected ", objectKind, " object, got ", document.typeName()));
+    return false;
 }
 
 }  // namespace engine

@@ -17,5 +17,8 @@ bool ReadContentFile(const std::filesystem::path& file, const std::string& displ
 // False (logged) when the text is not JSON, or, with `objectKind` ("an atlas"), not a JSON object.
 bool ParseContentJson(std::string_view text, const std::string& displayName, JsonValue* document,
                       const char* objectKind = nullptr);
+// False (logged) when the document is not a JSON object; `objectKind` ("an atlas") names what it
+// should be.
+bool CheckContentObject(const JsonValue& document, const std::string& displayName, const char* objectKind);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/assets/ContentFile.h"
+#include "engine/assets/ContentPrefetch.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/reflect/JsonValue.h"
@@ -310,15 +311,23 @@ GameObject* Prefab::Instantiate(Vec3 position, Quat rotation, Transform* parent)
     return GameObject::Instantiate(*templates_.front(), position, rotation, parent);
 }
 
-std::vector<GameObject*> LoadSceneText(std::string_view text, const std::string& displayName) {
-    JsonValue document;
-    if (!ParseContentJson(text, displayName, &document)) return {};
+namespace {
+
+std::vector<GameObject*> BuildScene(const JsonValue& document, const std::string& displayName) {
     TreeBuilder builder(displayName);
     builder.InstallReferenceHook();
     std::vector<GameObject*> roots;
     for (auto& tree : builder.Build(document))
         roots.push_back(GameObject::AttachTree(std::move(tree), nullptr));
     return roots;
+}
+
+}  // namespace
+
+std::vector<GameObject*> LoadSceneText(std::string_view text, const std::string& displayName) {
+    JsonValue document;
+    if (!ParseContentJson(text, displayName, &document)) return {};
+    return BuildScene(document, displayName);
 }
 
 std::vector<GameObject*> LoadScene(std::string_view logicalPath) {
@@ -328,13 +337,16 @@ std::vector<GameObject*> LoadScene(std::string_view logicalPath) {
             Str("scene \"", logicalPath, "\" not found under ", Resources::ContentRoot().string()));
         return {};
     }
+    const std::string displayName = std::string(logicalPath) + ".prefab.json";
+    // Read and parsed ahead (ContentPrefetch) while the frames before the load went by.
+    if (JsonValue document; ContentPrefetch::Take(file, &document)) return BuildScene(document, displayName);
     std::string text;
     std::string error;
     if (!Resources::ReadFile(file, &text, &error)) {
         Debug::LogError(Str("scene \"", logicalPath, "\": cannot read ", file.string(), " (", error, ")"));
         return {};
     }
-    return LoadSceneText(text, std::string(logicalPath) + ".prefab.json");
+    return LoadSceneText(text, displayName);
 }
 
 namespace {
@@ -373,7 +385,10 @@ bool LoadSceneAsync(std::string_view logicalPath) {
         engine.scene().ClearForLoad();
         // The scene that asked is gone with the rest: with nothing loaded in its place there is
         // nothing left to show or to tap, so the run ends as a failed start.
-        if (LoadScene(path).empty()) {
+        const bool loaded = !LoadScene(path).empty();
+        // What was read ahead for the scene and not used is not wanted any more.
+        ContentPrefetch::Clear();
+        if (!loaded) {
             Debug::LogError(Str("nothing to show: the scene \"", path, "\" did not load; the game stops"));
             engine.RequestQuit(1);
         }

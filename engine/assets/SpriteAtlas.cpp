@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/assets/ContentFile.h"
+#include "engine/assets/ContentPrefetch.h"
 #include "engine/assets/RecipePage.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ShelfPacker.h"
@@ -632,9 +633,15 @@ private:
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromText(std::string_view text, const std::string& logicalPath) {
-    const std::string fileName = logicalPath + ".atlas.json";
     JsonValue document;
-    if (!ParseContentJson(text, fileName, &document, "an atlas")) return nullptr;
+    if (!ParseContentJson(text, logicalPath + ".atlas.json", &document)) return nullptr;
+    return FromDocument(document, logicalPath);
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromDocument(const JsonValue& document,
+                                                       const std::string& logicalPath) {
+    const std::string fileName = logicalPath + ".atlas.json";
+    if (!CheckContentObject(document, fileName, "an atlas")) return nullptr;
     AtlasReader reader(logicalPath);
     AtlasContents contents = reader.Read(document);
     std::shared_ptr<SpriteAtlas> atlas(new SpriteAtlas());
@@ -654,6 +661,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromText(std::string_view text, const 
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const fs::path& file, const std::string& logicalPath) {
+    if (JsonValue document; ContentPrefetch::Take(file, &document))
+        return FromDocument(document, logicalPath);
     std::string text;
     if (!ReadContentFile(file, logicalPath + ".atlas.json", &text)) return nullptr;
     return FromText(text, logicalPath);

@@ -60,6 +60,7 @@
 
 namespace engine {
 
+class JsonValue;
 class RecipePage;
 
 class SpriteAtlas : public Asset {
@@ -70,6 +71,10 @@ public:
     // ("Atlas/ItemAtlas#key") and locates the pages. Null (logged) only when the text is not JSON
     // or not an object.
     static std::shared_ptr<SpriteAtlas> FromText(std::string_view text, const std::string& logicalPath);
+    // The same from the parsed text; null (logged) when it is not an object.
+    static std::shared_ptr<SpriteAtlas> FromDocument(const JsonValue& document,
+                                                     const std::string& logicalPath);
+    // The file's atlas; its parsed text is taken from ContentPrefetch when it was read ahead.
     static std::shared_ptr<SpriteAtlas> LoadFile(const std::filesystem::path& file,
                                                  const std::string& logicalPath);
 
