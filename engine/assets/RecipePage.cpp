@@ -33,9 +33,10 @@ struct Registry {
     std::vector<RecipePage*> pages;
 };
 
+// Never destroyed: pages held by other statics go at exit, after a static registry would have.
 Registry& Pages() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 std::atomic<std::uint64_t> currentFrame{1};
