@@ -133,6 +133,14 @@ void Bitmap::FreeClear(void* p, std::size_t bytes) {
     std::free(p);
 }
 
+void Bitmap::PlaceIn(int textureWidth, int textureHeight, int left, int top) {
+    placed_ = true;
+    textureWidth_ = textureWidth;
+    textureHeight_ = textureHeight;
+    left_ = left;
+    top_ = top;
+}
+
 void Bitmap::Fill(Pixel p) {
     std::fill(pixels_.begin(), pixels_.end(), p);
 }

@@ -57,6 +57,17 @@ public:
                 static_cast<std::uint8_t>((p.b * a + 127) / 255), p.a};
     }
 
+    // Where this image lies in the texture its users address. A drawn sprite keeps only its own
+    // pixels and a clear border round them, yet is sampled in its atlas page's coordinates: the
+    // texture is textureWidth() x textureHeight(), this image is the part of it whose top-left
+    // texel is (left(), top()), and nothing reads the texture beyond it. Get, Set and the rest
+    // still count from this image's own top-left. By default an image is a texture of its own.
+    void PlaceIn(int textureWidth, int textureHeight, int left, int top);
+    int textureWidth() const { return placed_ ? textureWidth_ : width_; }
+    int textureHeight() const { return placed_ ? textureHeight_ : height_; }
+    int left() const { return left_; }
+    int top() const { return top_; }
+
     // A copy of the w x h rectangle at (x, y); the parts of it outside this image come out
     // transparent, so the result always has the size asked for.
     Bitmap SubImage(int x, int y, int w, int h) const;
@@ -114,6 +125,8 @@ private:
     int height_ = 0;
     std::vector<Pixel, ClearAllocator<Pixel>> pixels_;
     bool premultiplied_ = false;
+    bool placed_ = false;
+    int textureWidth_ = 0, textureHeight_ = 0, left_ = 0, top_ = 0;
 };
 
 }  // namespace engine

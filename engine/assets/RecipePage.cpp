@@ -1,4 +1,4 @@
-// Drawing an atlas page's sprites on demand.
+// Drawing an atlas page's sprites on demand, and letting go of those no longer shown.
 #include "engine/assets/RecipePage.h"
 
 #include <algorithm>
@@ -10,17 +10,50 @@
 namespace engine {
 namespace {
 
+// Clear texels kept round a sprite: bilinear taps at its edges read one texel beyond it, which on
+// the page is the packer's gap (two texels), so the sprite samples as it would from the page.
+constexpr int kBorder = 1;
+// Off-screen sprites kept for a quick return: a panel's buttons between two of its pages, a
+// sprite an animation shows every few frames.
+constexpr std::size_t kDefaultKeptBytes = 2 * 1024 * 1024;
+
 bool HasCaption(const SpriteRecipe& recipe) {
     return !recipe.caption.text.empty() ||
            std::any_of(recipe.layers.begin(), recipe.layers.end(),
                        [](const SpriteLayer& l) { return !l.caption.text.empty(); });
 }
 
+std::size_t BytesOf(const Bitmap& image) {
+    return static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * sizeof(Pixel);
+}
+
+// Every page alive, for ReleaseUnshown. Its lock is taken before a page's, never after.
+struct Registry {
+    std::mutex mutex;
+    std::vector<RecipePage*> pages;
+};
+
+// Never destroyed: pages held by other statics go at exit, after a static registry would have.
+Registry& Pages() {
+    static Registry* registry = new Registry;
+    return *registry;
+}
+
+std::atomic<std::uint64_t> currentFrame{1};
+std::atomic<std::size_t> keptBytesAllowed{kDefaultKeptBytes};
+
 }  // namespace
 
-RecipePage::RecipePage(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), bitmap_(std::make_shared<Bitmap>()) {
-    texture_ = bitmap_;
+RecipePage::RecipePage(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+    Registry& registry = Pages();
+    std::lock_guard lock(registry.mutex);
+    registry.pages.push_back(this);
+}
+
+RecipePage::~RecipePage() {
+    Registry& registry = Pages();
+    std::lock_guard lock(registry.mutex);
+    std::erase(registry.pages, this);
 }
 
 int RecipePage::Add(SpriteRecipe recipe, int x, int y) {
@@ -37,51 +70,121 @@ bool RecipePage::IsDrawn(int slot) const {
            slots_[static_cast<size_t>(slot)]->drawn.load(std::memory_order_acquire);
 }
 
-void RecipePage::Allocate() {
-    if (bitmap_->empty()) {
-        *bitmap_ = Bitmap(width_, height_);
-        bitmap_->MarkPremultiplied();  // all clear so far
-    }
-}
-
-void RecipePage::Place(Slot& slot, const Bitmap& drawn) {
-    const int w = std::min(drawn.width(), width_ - slot.x);
-    for (int row = 0; row < drawn.height() && slot.y + row < height_; ++row) {
+std::shared_ptr<const Bitmap> RecipePage::Placed(const Slot& slot, const Bitmap& drawn) const {
+    const int x0 = std::max(0, slot.x - kBorder), y0 = std::max(0, slot.y - kBorder);
+    const int x1 = std::min(width_, slot.x + slot.recipe.width + kBorder),
+              y1 = std::min(height_, slot.y + slot.recipe.height + kBorder);
+    Bitmap image(x1 - x0, y1 - y0);
+    image.MarkPremultiplied();  // all clear so far
+    const int dx = slot.x - x0, dy = slot.y - y0;
+    const int w = std::min(drawn.width(), image.width() - dx);
+    for (int row = 0; row < drawn.height() && dy + row < image.height(); ++row) {
         const Pixel* from = drawn.data() + static_cast<size_t>(row) * static_cast<size_t>(drawn.width());
-        Pixel* to = bitmap_->data() + static_cast<size_t>(slot.y + row) * static_cast<size_t>(width_) +
-                    static_cast<size_t>(slot.x);
+        Pixel* to = image.data() + static_cast<size_t>(dy + row) * static_cast<size_t>(image.width()) +
+                    static_cast<size_t>(dx);
         std::transform(from, from + w, to, &Bitmap::Premultiplied);
     }
-    // The recipe is not needed again; its captions and layers may hold some text.
-    slot.recipe = SpriteRecipe();
-    slot.drawn.store(true, std::memory_order_release);
+    image.PlaceIn(width_, height_, x0, y0);
+    return std::make_shared<const Bitmap>(std::move(image));
 }
 
-void RecipePage::Draw(int index) {
-    if (index < 0 || index >= slotCount() || IsDrawn(index)) return;
+std::shared_ptr<const Bitmap> RecipePage::Pixels(int index) {
+    if (index < 0 || index >= slotCount()) return nullptr;
     Slot& slot = *slots_[static_cast<size_t>(index)];
+    slot.shownAt.store(currentFrame.load(std::memory_order_relaxed), std::memory_order_relaxed);
     std::lock_guard lock(mutex_);
-    if (slot.drawn.load(std::memory_order_relaxed)) return;
-    const Bitmap drawn = SpriteCache::Draw(slot.recipe);
-    Allocate();
-    Place(slot, drawn);
+    if (!slot.pixels) {
+        slot.pixels = Placed(slot, SpriteCache::Draw(slot.recipe));
+        slot.drawn.store(true, std::memory_order_release);
+    }
+    return slot.pixels;
 }
 
 void RecipePage::DrawAll() {
     std::lock_guard lock(mutex_);
     std::vector<Slot*> pending;
     for (auto& slot : slots_) {
-        if (!slot->drawn.load(std::memory_order_relaxed)) pending.push_back(slot.get());
+        if (!slot->pixels) pending.push_back(slot.get());
     }
     if (pending.empty()) return;
     // The font library is opened (and a missing font logged) on this thread, not on a worker.
     if (std::any_of(pending.begin(), pending.end(), [](const Slot* s) { return HasCaption(s->recipe); }))
         FontLibrary::Default();
-    Allocate();
+    const std::uint64_t now = currentFrame.load(std::memory_order_relaxed);
     WorkerPool::Shared().Run(static_cast<int>(pending.size()), [&](int i) {
         Slot& slot = *pending[static_cast<size_t>(i)];
-        Place(slot, SpriteCache::Draw(slot.recipe));
+        slot.pixels = Placed(slot, SpriteCache::Draw(slot.recipe));
+        slot.shownAt.store(now, std::memory_order_relaxed);
+        slot.drawn.store(true, std::memory_order_release);
     });
+}
+
+std::size_t RecipePage::residentBytes() const {
+    std::lock_guard lock(mutex_);
+    std::size_t bytes = 0;
+    for (const auto& slot : slots_) {
+        if (slot->pixels) bytes += BytesOf(*slot->pixels);
+    }
+    return bytes;
+}
+
+void RecipePage::Release(Slot& slot) {
+    slot.drawn.store(false, std::memory_order_release);
+    slot.pixels.reset();
+}
+
+void RecipePage::ReleaseUnshown() {
+    const std::uint64_t now = currentFrame.load(std::memory_order_relaxed);
+    struct Unshown {
+        RecipePage* page;
+        Slot* slot;
+        std::uint64_t shownAt;
+        std::size_t bytes;
+    };
+    Registry& registry = Pages();
+    std::lock_guard registryLock(registry.mutex);
+    static std::vector<Unshown> unshown;  // kept between frames: a frame makes no list
+    unshown.clear();
+    for (RecipePage* page : registry.pages) {
+        std::lock_guard lock(page->mutex_);
+        for (auto& slot : page->slots_) {
+            const std::uint64_t shown = slot->shownAt.load(std::memory_order_relaxed);
+            if (slot->pixels && shown + 1 < now)
+                unshown.push_back({page, slot.get(), shown, BytesOf(*slot->pixels)});
+        }
+    }
+    // The most recently shown stay while they fit; on a tie the page's order decides, so every run
+    // lets the same sprites go.
+    std::stable_sort(unshown.begin(), unshown.end(),
+                     [](const Unshown& a, const Unshown& b) { return a.shownAt > b.shownAt; });
+    const std::size_t allowed = keptBytesAllowed.load(std::memory_order_relaxed);
+    std::size_t kept = 0;
+    for (const Unshown& u : unshown) {
+        if (kept + u.bytes <= allowed) {
+            kept += u.bytes;
+            continue;
+        }
+        std::lock_guard lock(u.page->mutex_);
+        // Asked for again meanwhile (from another thread): it stays.
+        if (u.slot->shownAt.load(std::memory_order_relaxed) + 1 < now) u.page->Release(*u.slot);
+    }
+    currentFrame.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::size_t RecipePage::keptBytes() {
+    return keptBytesAllowed.load(std::memory_order_relaxed);
+}
+
+void RecipePage::SetKeptBytes(std::size_t bytes) {
+    keptBytesAllowed.store(bytes, std::memory_order_relaxed);
+}
+
+std::size_t RecipePage::AllResidentBytes() {
+    Registry& registry = Pages();
+    std::lock_guard lock(registry.mutex);
+    std::size_t bytes = 0;
+    for (const RecipePage* page : registry.pages) bytes += page->residentBytes();
+    return bytes;
 }
 
 }  // namespace engine

@@ -1,15 +1,20 @@
-// engine::RecipePage: one packed texture of an atlas's drawn sprites. Where each sprite goes is
-// settled when the atlas loads (its size is in its recipe), but its pixels are drawn only the first
-// time something asks for the sprite's texture, so an atlas costs the time and memory of the
-// sprites that are shown, not of all it holds. The page's pixels are allocated with its first
-// sprite and stored premultiplied, the form the renderer samples.
+// engine::RecipePage: one atlas page of drawn sprites. Where each sprite goes is settled when the
+// atlas loads (its size is in its recipe), and the sprites are sampled in the page's coordinates,
+// but each holds pixels of its own: its rectangle and a clear border (the packer's gap), placed on
+// the page (Bitmap::PlaceIn), premultiplied, the form the renderer samples. A sprite is drawn the
+// first time something asks for its pixels, so an atlas costs the time and memory of the sprites
+// that are shown, not of all it holds.
 //
-// A sprite's pixels never change once drawn and sprites never share a pixel (the packer leaves a
-// gap between them), so drawing one while others of the page are already on screen changes
-// nothing anyone has seen.
+// Sprites that are no longer shown give their pixels up: once a frame is drawn, ReleaseUnshown()
+// lets go of those not asked for in that frame or the one before (the most recently shown kept
+// while they fit a small allowance). A sprite asked for again is drawn again, read back from the
+// sprite cache where that is on, into the same place, so what is drawn never changes. A page whose
+// sprites have all gone holds no pixels at all.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,37 +27,53 @@ namespace engine {
 class RecipePage {
 public:
     RecipePage(int width, int height);
+    ~RecipePage();
+    RecipePage(const RecipePage&) = delete;
+    RecipePage& operator=(const RecipePage&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The page's bitmap: empty (0 x 0) until its first sprite is drawn, then width() x height().
-    const std::shared_ptr<const Bitmap>& texture() const { return texture_; }
 
     // A sprite drawn from `recipe` with its top-left corner at (x, y); returns its slot.
     int Add(SpriteRecipe recipe, int x, int y);
     int slotCount() const { return static_cast<int>(slots_.size()); }
 
-    // Draws the slot's sprite unless it is drawn already; safe to call from any thread.
-    void Draw(int slot);
+    // The slot's pixels, drawn first when it has none; counts as the slot being shown this frame.
+    // Null for a slot the page does not have. Safe to call from any thread.
+    std::shared_ptr<const Bitmap> Pixels(int slot);
+    // Whether the slot holds its pixels now.
     bool IsDrawn(int slot) const;
-    // Every slot not drawn yet, side by side on the shared workers.
+    // Every slot without its pixels, side by side on the shared workers.
     void DrawAll();
+    // The bytes of pixels the page's sprites hold now.
+    std::size_t residentBytes() const;
+
+    // Once a frame, after it is drawn: the sprites of every page not asked for in this frame or the
+    // one before give up their pixels, but for the most recently shown of them that fit in
+    // keptBytes() together.
+    static void ReleaseUnshown();
+    // The allowance for sprites off the screen (a sprite that comes back soon costs nothing).
+    static std::size_t keptBytes();
+    static void SetKeptBytes(std::size_t bytes);
+    // The bytes of pixels the sprites of every page hold now.
+    static std::size_t AllResidentBytes();
 
 private:
     struct Slot {
-        SpriteRecipe recipe;
+        SpriteRecipe recipe;  // kept: a sprite given up is drawn again from it
         int x = 0, y = 0;
+        std::shared_ptr<const Bitmap> pixels;  // null while not drawn
         std::atomic<bool> drawn{false};
+        std::atomic<std::uint64_t> shownAt{0};  // the frame it was last asked for in
     };
-    // With the lock held: gives the page its pixels on first use.
-    void Allocate();
-    void Place(Slot& slot, const Bitmap& drawn);
+    // The pixels of `drawn` (as the recipe draws them, straight alpha) in the slot's place.
+    std::shared_ptr<const Bitmap> Placed(const Slot& slot, const Bitmap& drawn) const;
+    // With the page's lock held.
+    void Release(Slot& slot);
 
     int width_, height_;
-    std::shared_ptr<Bitmap> bitmap_;
-    std::shared_ptr<const Bitmap> texture_;  // the same bitmap, as the sprites see it
     std::vector<std::unique_ptr<Slot>> slots_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
 };
 
 }  // namespace engine

@@ -17,8 +17,7 @@ Sprite::Sprite(std::shared_ptr<const Bitmap> texture, Rect rect, Vec2 pivot, flo
 }
 
 Sprite::Sprite(std::shared_ptr<RecipePage> page, int slot, Rect rect, Vec2 pivot, float pixelsPerUnit)
-    : texture_(page ? page->texture() : nullptr),
-      page_(std::move(page)),
+    : page_(std::move(page)),
       slot_(slot),
       rect_(rect),
       pivot_(pivot),
@@ -29,8 +28,8 @@ Sprite::Sprite(std::shared_ptr<RecipePage> page, int slot, Rect rect, Vec2 pivot
     }
 }
 
-void Sprite::DrawIntoPage() const {
-    page_->Draw(slot_);
+std::shared_ptr<const Bitmap> Sprite::texture() const {
+    return page_ ? page_->Pixels(slot_) : texture_;
 }
 
 Vec4 Sprite::outerUV() const {

@@ -1,8 +1,9 @@
 // engine::Sprite: a rectangle of a texture with a pivot and a pixels-per-unit scale. Sprites come
 // from atlases ("sprite:Atlas/ItemAtlas#key"); several sprites share one texture. World objects draw
 // them at size / pixelsPerUnit world units; UI images draw them stretched over their rectangle and
-// take their pixel size as "native size". A drawn sprite is drawn into its page the first time its
-// texture is asked for (see RecipePage); its geometry is known before that.
+// take their pixel size as "native size". A drawn sprite is drawn the first time its texture is
+// asked for, and drawn again after it has been off the screen long enough to give its pixels up
+// (see RecipePage); its geometry, in its page's coordinates, is known all along.
 #pragma once
 
 #include <memory>
@@ -25,11 +26,9 @@ public:
     Sprite(std::shared_ptr<RecipePage> page, int slot, Rect rect, Vec2 pivot = {0.5f, 0.5f},
            float pixelsPerUnit = 100);
 
-    // Draws the sprite first when it is not drawn yet.
-    const std::shared_ptr<const Bitmap>& texture() const {
-        if (page_) DrawIntoPage();
-        return texture_;
-    }
+    // Draws the sprite first when it holds no pixels now. A drawn sprite's texture holds its own
+    // pixels, placed on its page (see Bitmap::PlaceIn); asking for it counts as showing it.
+    std::shared_ptr<const Bitmap> texture() const;
     Rect rect() const { return rect_; }
     Vec2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -41,8 +40,6 @@ public:
     Vec4 outerUV() const;
 
 private:
-    void DrawIntoPage() const;
-
     std::shared_ptr<const Bitmap> texture_;
     std::shared_ptr<RecipePage> page_;  // null for a sprite cut from a loaded image
     int slot_ = -1;

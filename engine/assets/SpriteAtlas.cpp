@@ -619,7 +619,6 @@ private:
             e.slot = e.drawnPage->Add(std::move(*e.recipe), place.x, place.y);
             e.recipe.reset();
         }
-        for (const auto& page : pages) out.textures.push_back(page->texture());
         out.drawnPages = std::move(pages);
     }
 
@@ -669,7 +668,6 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const fs::path& file, const s
 }
 
 const std::vector<std::shared_ptr<const Bitmap>>& SpriteAtlas::textures() const {
-    for (const auto& page : drawnPages_) page->DrawAll();
     return textures_;
 }
 

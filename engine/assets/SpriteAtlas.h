@@ -32,8 +32,8 @@
 // "pixelsPerUnit" (default the file's, which defaults to 100). "defaults" gives values for any of
 // these keys; a sprite's own values are laid over them, an object key by key (so an outline
 // {"width": 0} keeps the default colour). Colours are "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in
-// 0..1. Drawn sprites are packed into shared textures of up to kPageSize pixels a side, so a
-// renderer can batch them.
+// 0..1. Drawn sprites are packed onto pages of up to kPageSize pixels a side; each is sampled in
+// its page's coordinates but holds pixels of its own (see RecipePage).
 //
 // Lengths and offsets inside a sprite lie within 16384 pixels either way. An atlas draws at most
 // 2 x 4096 x 4096 pixels of sprites and loads at most 4 x 4096 x 4096 pixels of pages; a sprite
@@ -44,7 +44,8 @@
 // rest of the file loads either way.
 //
 // Drawn sprites are drawn the first time their texture is asked for, not when the file loads, and
-// every page is kept premultiplied (the form the renderer samples).
+// give their pixels up again when they are no longer shown; every texture is kept premultiplied
+// (the form the renderer samples).
 #pragma once
 
 #include <filesystem>
@@ -84,8 +85,7 @@ public:
     // In the order of the file.
     std::vector<std::string> names() const;
     const std::vector<std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
-    // Every texture the sprites are cut from: the PNG pages that loaded, then the packed pages of
-    // drawn sprites, with every sprite drawn.
+    // The PNG pages that loaded, which the cut sprites share (drawn sprites hold their own).
     const std::vector<std::shared_ptr<const Bitmap>>& textures() const;
     // Draws every drawn sprite not drawn yet, side by side on the shared workers (a sprite is
     // otherwise drawn the first time its texture is asked for).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/assets/FontLibrary.h"
+#include "engine/assets/RecipePage.h"
 #include "engine/core/Core.h"
 #include "engine/core/EnabledSet.h"
 #include "engine/platform/Camera.h"
@@ -40,6 +41,9 @@ void SceneRenderer::Render(Renderer& renderer) {
     if (camera) DrawWorld(renderer, camera);
     DrawCanvases(renderer);
     renderer.EndFrame();
+    // Sprites off the screen give their pixels up (the renderer still holds what it compares
+    // the next frame with).
+    RecipePage::ReleaseUnshown();
 }
 
 void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {

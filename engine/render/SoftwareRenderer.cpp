@@ -139,8 +139,12 @@ void SoftwareRenderer::Draw(const DrawBatch& batch) {
     Recorded& r = frame.batches[frame.count++];
     r.texture = batch.texture;
     r.texels = batch.texture ? PremultipliedOf(batch.texture) : nullptr;
-    r.tw = batch.texture ? batch.texture->width() : 0;
-    r.th = batch.texture ? batch.texture->height() : 0;
+    r.tw = batch.texture ? batch.texture->textureWidth() : 0;
+    r.th = batch.texture ? batch.texture->textureHeight() : 0;
+    r.ox = batch.texture ? batch.texture->left() : 0;
+    r.oy = batch.texture ? batch.texture->top() : 0;
+    r.sw = batch.texture ? batch.texture->width() : 0;
+    r.sh = batch.texture ? batch.texture->height() : 0;
     r.effect = batch.effect;
     r.vertices.assign(batch.vertices.begin(), batch.vertices.end());
     r.indices.assign(batch.indices.begin(), batch.indices.end());
@@ -292,10 +296,12 @@ struct Source {
     float r, g, b, a;
 };
 
-inline bool SampleTinted(const Pixel* texels, int tw, int th, float u, float v, const Color& tint,
-                         Source* out) {
+// (u, v) counts in the whole texture; the texels hold the sw x sh part of it at (ox, oy).
+inline bool SampleTinted(const Pixel* texels, int ox, int oy, int sw, int sh, float u, float v,
+                         const Color& tint, Source* out) {
+    const int tw = sw, th = sh;
     float fu = std::floor(u), fv = std::floor(v);
-    int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
+    int x0 = static_cast<int>(fu) - ox, y0 = static_cast<int>(fv) - oy;
     int fx = static_cast<int>((u - fu) * 256), fy = static_cast<int>((v - fv) * 256);
     int x1 = x0 + 1, y1 = y0 + 1;
     x0 = x0 < 0 ? 0 : x0 >= tw ? tw - 1 : x0;
@@ -355,6 +361,15 @@ using Tap = RasterTap;
 inline Tap TapAt(float u, int size) {
     float fu = std::floor(u);
     int c0 = static_cast<int>(fu);
+    return {std::clamp(c0, 0, size - 1), std::clamp(c0 + 1, 0, size - 1), static_cast<int>((u - fu) * 256)};
+}
+
+// The same tap into the texels a batch holds: the `size` columns (or rows) of its texture from
+// `first` on, counted from there. Positions are worked out in the whole texture, so its weights
+// are the same whichever part holds the texels.
+inline Tap TapIn(float u, int first, int size) {
+    float fu = std::floor(u);
+    int c0 = static_cast<int>(fu) - first;
     return {std::clamp(c0, 0, size - 1), std::clamp(c0 + 1, 0, size - 1), static_cast<int>((u - fu) * 256)};
 }
 
@@ -439,7 +454,7 @@ void SoftwareRenderer::PrepareQuad(Recorded& batch, int width, int height) {
         float tu = quad.u0;
         for (int x = px0; x < px1; ++x, tu += quad.du) {
             const float u = untinted ? quad.u0 + quad.du * static_cast<float>(x - px0) : tu;
-            batch.taps.push_back(TapAt(u, batch.tw));
+            batch.taps.push_back(TapIn(u, batch.ox, batch.sw));
             if (untinted) batch.mixTaps.push_back(RasterRows::MixTap(batch.taps.back()));
         }
     }
@@ -508,11 +523,12 @@ bool SoftwareRenderer::OpaqueWindow(const Recorded& batch, int c0, int c1, int r
     const std::uint64_t key = static_cast<std::uint64_t>(c0) | static_cast<std::uint64_t>(c1) << 16 |
                               static_cast<std::uint64_t>(r0) << 32 | static_cast<std::uint64_t>(r1) << 48;
     if (auto found = known.windows.find(key); found != known.windows.end()) return found->second;
-    bool opaque = true;
+    // Texels outside the part the batch holds are never opaque.
+    bool opaque = c0 >= batch.ox && c1 < batch.ox + batch.sw && r0 >= batch.oy && r1 < batch.oy + batch.sh;
     for (int r = r0; r <= r1 && opaque; ++r) {
-        const Pixel* row = batch.texels + static_cast<ptrdiff_t>(r) * batch.tw;
+        const Pixel* row = batch.texels + static_cast<ptrdiff_t>(r - batch.oy) * batch.sw;
         for (int c = c0; c <= c1; ++c) {
-            if (row[c].a != 255) {
+            if (row[c - batch.ox].a != 255) {
                 opaque = false;
                 break;
             }
@@ -537,7 +553,9 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
     if (cx0 >= cx1 || cy0 >= cy1) return true;
     const int width = frame_.width(), height = frame_.height();
     const Pixel* texels = batch.texels;
-    const int tw = batch.tw, th = batch.th;
+    // Texel positions count in the whole texture; the texels held are the tw x th of it from
+    // (ox, oy) on.
+    const int tw = batch.sw, th = batch.sh, ox = batch.ox, oy = batch.oy;
     const bool grey = batch.effect == DrawEffect::Grey;
     Color tint = v[0].color;
     const float du = quad.du, u0 = quad.u0, dv = quad.dv, v0 = quad.v0;
@@ -549,7 +567,8 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
         std::fabs(dv + 1) < 1e-4f) {
         // One texel per pixel, untinted (sprites at their native size, text): the nearest texel is
         // the one under the pixel centre, blended in integers.
-        int tx0 = static_cast<int>(std::floor(u0 + 0.5f)), ty0 = static_cast<int>(std::floor(v0 + 0.5f));
+        int tx0 = static_cast<int>(std::floor(u0 + 0.5f)) - ox,
+            ty0 = static_cast<int>(std::floor(v0 + 0.5f)) - oy;
         // Columns whose texel lies inside the texture go to the row loop as one run; the few
         // past its edges repeat the edge texel.
         const int inner0 = std::clamp(px0 - tx0, cx0, cx1), inner1 = std::clamp(px0 - tx0 + tw, inner0, cx1);
@@ -593,7 +612,7 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
                 Tap mixedFor{-1, -1, -1};
                 for (int y = cy0; y < cy1; ++y) {
                     Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
-                    const Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
+                    const Tap rows = TapIn(v0 + dv * static_cast<float>(y - py0), oy, th);
                     if (rows.c0 != mixedFor.c0 || rows.c1 != mixedFor.c1 || rows.f != mixedFor.f) {
                         rowLoops.mixRows(mixed + 4 * lo, texels + static_cast<ptrdiff_t>(rows.c0) * tw + lo,
                                          texels + static_cast<ptrdiff_t>(rows.c1) * tw + lo, rows.f,
@@ -606,7 +625,7 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
             }
             for (int y = cy0; y < cy1; ++y) {
                 Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
-                Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
+                Tap rows = TapIn(v0 + dv * static_cast<float>(y - py0), oy, th);
                 rowLoops.bilinear(row + cx0, taps + (cx0 - px0),
                                   texels + static_cast<ptrdiff_t>(rows.c0) * tw,
                                   texels + static_cast<ptrdiff_t>(rows.c1) * tw, rows.f, cx1 - cx0);
@@ -618,7 +637,7 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
             const RasterTint by{tint.r, tint.g, tint.b, tint.a};
             for (int y = cy0; y < cy1; ++y) {
                 Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
-                Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
+                Tap rows = TapIn(v0 + dv * static_cast<float>(y - py0), oy, th);
                 rowLoops.tinted(row + cx0, taps + (cx0 - px0), texels + static_cast<ptrdiff_t>(rows.c0) * tw,
                                 texels + static_cast<ptrdiff_t>(rows.c1) * tw, rows.f, cx1 - cx0, by);
             }
@@ -629,7 +648,7 @@ bool SoftwareRenderer::DrawAxisAlignedQuad(const Recorded& batch, const PixelBox
         const TintTables tables(tint);
         for (int y = cy0; y < cy1; ++y) {
             Pixel* row = pixels + static_cast<ptrdiff_t>(height - 1 - y) * width;
-            Tap rows = TapAt(v0 + dv * static_cast<float>(y - py0), th);
+            Tap rows = TapIn(v0 + dv * static_cast<float>(y - py0), oy, th);
             const int fy = rows.f;
             const Pixel* top = texels + static_cast<ptrdiff_t>(rows.c0) * tw;
             const Pixel* bottom = texels + static_cast<ptrdiff_t>(rows.c1) * tw;
@@ -692,6 +711,7 @@ void SoftwareRenderer::DrawTriangle(const Recorded& batch, const PixelBox& clip,
 
     const Pixel* texels = batch.texels;
     const int tw = batch.tw, th = batch.th;
+    const int left = batch.ox, top = batch.oy, sw = batch.sw, sh = batch.sh;  // the texels held
     const bool grey = batch.effect == DrawEffect::Grey;
     float invArea2 = 1.0f / area2;
     // Texel coordinates (pixel centres at +0.5) and colour (0..255) as planes over the screen.
@@ -763,10 +783,10 @@ void SoftwareRenderer::DrawTriangle(const Recorded& batch, const PixelBox& clip,
                     d = {outR[d.r], outG[d.g], outB[d.b], 255};
                     continue;
                 }
-                const Tap cols = TapAt(u, tw), rows = TapAt(v, th);
+                const Tap cols = TapIn(u, left, sw), rows = TapIn(v, top, sh);
                 const int fx = cols.f, fy = rows.f;
-                const Pixel &q00 = texels[rows.c0 * tw + cols.c0], &q10 = texels[rows.c0 * tw + cols.c1],
-                            &q01 = texels[rows.c1 * tw + cols.c0], &q11 = texels[rows.c1 * tw + cols.c1];
+                const Pixel &q00 = texels[rows.c0 * sw + cols.c0], &q10 = texels[rows.c0 * sw + cols.c1],
+                            &q01 = texels[rows.c1 * sw + cols.c0], &q11 = texels[rows.c1 * sw + cols.c1];
                 int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
                     w11 = fx * fy;
                 int qa = (q00.a * w00 + q10.a * w10 + q01.a * w01 + q11.a * w11) >> 16;
@@ -799,7 +819,7 @@ void SoftwareRenderer::DrawTriangle(const Recorded& batch, const PixelBox& clip,
             Color tint{r, g, bl, al};
             Source src{255.0f * tint.r * tint.a, 255.0f * tint.g * tint.a, 255.0f * tint.b * tint.a,
                        255.0f * tint.a};
-            if (texels ? !SampleTinted(texels, tw, th, u, v, tint, &src) : src.a < 0.5f) continue;
+            if (texels ? !SampleTinted(texels, left, top, sw, sh, u, v, tint, &src) : src.a < 0.5f) continue;
             BlendOver(row[x], src, grey);
         }
     }

@@ -89,7 +89,10 @@ private:
     struct Recorded {
         std::shared_ptr<const Bitmap> texture;  // kept alive until the frame after next
         const Pixel* texels = nullptr;          // premultiplied
-        int tw = 0, th = 0;
+        int tw = 0, th = 0;                     // the texture its coordinates run over
+        // The part of that texture the texels hold (a drawn sprite's, on its page): its top-left
+        // texel and its width (the texels' row length) and height.
+        int ox = 0, oy = 0, sw = 0, sh = 0;
         DrawEffect effect = DrawEffect::None;
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/RecipePage.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/SpriteRecipe.h"
@@ -21,10 +22,12 @@ Color Hex(int rgb) {
     return Color::FromBytes((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
 }
 
+// The sprite's rectangle of its texture (which may hold only part of its page, see PlaceIn).
 Bitmap PixelsOf(const Sprite& sprite) {
     const Rect r = sprite.rect();
-    return sprite.texture()->SubImage(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                                      static_cast<int>(r.height));
+    const std::shared_ptr<const Bitmap> texture = sprite.texture();
+    return texture->SubImage(static_cast<int>(r.x) - texture->left(), static_cast<int>(r.y) - texture->top(),
+                             static_cast<int>(r.width), static_cast<int>(r.height));
 }
 
 // Pages hold their pixels premultiplied.
@@ -50,7 +53,7 @@ protected:
     World world;
 };
 
-TEST_F(SpriteAtlasTest, DrawnSpritesLoadWithTheirSizePivotAndScaleIntoOneTexture) {
+TEST_F(SpriteAtlasTest, DrawnSpritesLoadWithTheirSizePivotAndScaleOntoOnePage) {
     struct Expected {
         const char* name;
         Vec2 size;
@@ -69,8 +72,9 @@ TEST_F(SpriteAtlasTest, DrawnSpritesLoadWithTheirSizePivotAndScaleIntoOneTexture
     EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
     EXPECT_EQ(atlas->errorCount(), 0);
     ASSERT_EQ(atlas->spriteCount(), 10);
-    ASSERT_EQ(atlas->textures().size(), 1u) << "ten small drawn sprites fit one shared texture";
-    const Bitmap& texture = *atlas->textures().front();
+    EXPECT_TRUE(atlas->textures().empty()) << "no PNG pages";
+    const std::shared_ptr<const Bitmap> first = atlas->sprites().front()->texture();
+    const int pageWidth = first->textureWidth(), pageHeight = first->textureHeight();
 
     std::vector<std::string> names;
     for (const Expected& e : expected) {
@@ -84,9 +88,17 @@ TEST_F(SpriteAtlasTest, DrawnSpritesLoadWithTheirSizePivotAndScaleIntoOneTexture
         EXPECT_EQ(sprite->name(), e.name);
         EXPECT_EQ(sprite->kind(), "sprite");
         EXPECT_EQ(sprite->path(), std::string("Atlas/Items#") + e.name);
-        EXPECT_EQ(sprite->texture().get(), &texture);
+        // Ten small sprites share one page, each holding its own rectangle and a texel round it.
+        const std::shared_ptr<const Bitmap> texture = sprite->texture();
+        EXPECT_EQ(texture->textureWidth(), pageWidth);
+        EXPECT_EQ(texture->textureHeight(), pageHeight);
         const Rect r = sprite->rect();
-        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= texture.width() && r.yMax() <= texture.height());
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= pageWidth && r.yMax() <= pageHeight);
+        EXPECT_TRUE(texture->left() <= r.x && texture->top() <= r.y &&
+                    texture->left() + texture->width() >= r.xMax() &&
+                    texture->top() + texture->height() >= r.yMax());
+        EXPECT_LE(texture->width(), r.width + 2);
+        EXPECT_LE(texture->height(), r.height + 2);
         for (const auto& other : atlas->sprites()) {
             if (other != sprite) {
                 EXPECT_FALSE(Overlap(r, other->rect())) << "overlaps " << other->name();
@@ -161,9 +173,9 @@ TEST_F(SpriteAtlasTest, SpritesAreCutFromPngPagesBesideTheAtlas) {
     EXPECT_EQ(right->texture()->Get(4, 0), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(whole->rect(), (Rect{0, 0, 8, 4})) << "no rect: the whole page";
 
-    ASSERT_EQ(atlas->textures().size(), 2u) << "the page, then the packed drawn sprites";
+    ASSERT_EQ(atlas->textures().size(), 1u) << "the page; the drawn sprite holds its own pixels";
     EXPECT_EQ(atlas->textures()[0], left->texture());
-    EXPECT_EQ(atlas->GetSprite("drawn")->texture(), atlas->textures()[1]);
+    EXPECT_EQ(atlas->GetSprite("drawn")->texture()->width(), 3);
 }
 
 TEST_F(SpriteAtlasTest, EveryMistakeIsLoggedAtItsPointerAndTheRestLoads) {
@@ -331,16 +343,15 @@ TEST_F(SpriteAtlasTest, DrawnSpritesAreDrawnWhenFirstShown) {
     const Rect keyRect = key->rect(), coinRect = coin->rect();
     const Vec4 uv = key->outerUV();
 
-    std::shared_ptr<const Bitmap> page = key->texture();
-    EXPECT_GT(page->width(), 0) << "the page has its pixels once a sprite of it is drawn";
+    const std::size_t before = RecipePage::AllResidentBytes();
+    std::shared_ptr<const Bitmap> keyPixels = key->texture();
     EXPECT_EQ(key->outerUV(), uv) << "the geometry was known before the drawing";
-    auto clear = [&](Rect r) {
-        const Bitmap pixels = page->SubImage(static_cast<int>(r.x), static_cast<int>(r.y),
-                                             static_cast<int>(r.width), static_cast<int>(r.height));
-        return pixels == Premultiplied(Bitmap(pixels.width(), pixels.height()));
-    };
-    EXPECT_FALSE(clear(keyRect));
-    EXPECT_TRUE(clear(coinRect)) << "the coin was not asked for";
+    EXPECT_EQ(RecipePage::AllResidentBytes() - before,
+              static_cast<std::size_t>(keyPixels->width() * keyPixels->height()) * sizeof(Pixel))
+        << "the key alone was drawn: the coin was not asked for";
+    EXPECT_FALSE(PixelsOf(*key) ==
+                 Premultiplied(Bitmap(static_cast<int>(keyRect.width), static_cast<int>(keyRect.height))));
+    EXPECT_EQ(coin->rect(), coinRect);
 
     // The same atlas loaded again and drawn whole gives the same pixels, sprite for sprite.
     Resources::UnloadAll();
@@ -350,9 +361,12 @@ TEST_F(SpriteAtlasTest, DrawnSpritesAreDrawnWhenFirstShown) {
     whole->DrawAll();
     EXPECT_TRUE(PixelsOf(*coin) == PixelsOf(*whole->GetSprite("coin")));
     EXPECT_TRUE(PixelsOf(*key) == PixelsOf(*whole->GetSprite("key")));
-    atlas->DrawAll();  // the other eight, on top of the two drawn
-    EXPECT_TRUE(*key->texture() == *whole->GetSprite("key")->texture())
-        << "drawn bit by bit, the page ends up as it would drawn at once";
+    atlas->DrawAll();  // the other eight, beside the two drawn
+    for (const auto& sprite : atlas->sprites()) {
+        SCOPED_TRACE(sprite->name());
+        EXPECT_TRUE(*sprite->texture() == *whole->GetSprite(sprite->name())->texture())
+            << "drawn bit by bit, every sprite ends up as it would drawn at once, in the same place";
+    }
 }
 
 // A held sprite keeps what it needs to be drawn: its atlas may go from the cache (and from memory)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/FontLibrary.h"
+#include "engine/assets/RecipePage.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/platform/Camera.h"
@@ -163,6 +164,43 @@ TEST_F(SceneRendererTest, ASpriteFirstShownMidFrameDrawsLikeOneDrawnAtLoad) {
     fresh.ReadPixels(&expected);
     EXPECT_TRUE(shown == expected);
     EXPECT_NE(shown.Get(150, 50), shown.Get(5, 5)) << "the coin is on screen";
+}
+
+// A sprite off the screen for two frames gives its pixels up (beyond the allowance kept for a
+// quick return); shown again, it is drawn again into the same place and the frame is as before.
+TEST_F(SceneRendererTest, ASpriteShownAgainAfterGivingUpItsPixelsDrawsAsBefore) {
+    const std::size_t allowance = RecipePage::keptBytes();
+    RecipePage::SetKeptBytes(0);
+    auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(Resources::Load("atlas", "Atlas/Items"));
+    ASSERT_NE(atlas, nullptr);
+    SpriteRenderer* key = WorldSprite("Key", {-1, 0, 0}, {}, 0);
+    SpriteRenderer* coin = WorldSprite("Coin", {1, 0, 0}, {}, 1);
+    key->set_sprite(atlas->GetSprite("key"));
+    coin->set_sprite(atlas->GetSprite("coin"));
+    renderer.Render(target);
+    Bitmap before;
+    target.ReadPixels(&before);
+    const std::size_t both = RecipePage::AllResidentBytes();
+
+    coin->gameObject()->SetActive(false);
+    renderer.Render(target);
+    EXPECT_EQ(RecipePage::AllResidentBytes(), both) << "shown in the frame before: kept";
+    renderer.Render(target);
+    EXPECT_LT(RecipePage::AllResidentBytes(), both) << "two frames off the screen: given up";
+    EXPECT_GT(RecipePage::AllResidentBytes(), 0u) << "the key is still on the screen";
+
+    coin->gameObject()->SetActive(true);
+    renderer.Render(target);
+    Bitmap after;
+    target.ReadPixels(&after);
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(RecipePage::AllResidentBytes(), both);
+
+    key->gameObject()->SetActive(false);
+    coin->gameObject()->SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) renderer.Render(target);
+    EXPECT_EQ(RecipePage::AllResidentBytes(), 0u) << "nothing of the atlas on the screen, nothing held";
+    RecipePage::SetKeptBytes(allowance);
 }
 
 }  // namespace

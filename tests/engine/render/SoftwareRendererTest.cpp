@@ -5,6 +5,7 @@
 // and so must any number of threads and a redraw of only what changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
@@ -202,6 +204,58 @@ TEST(SoftwareRenderer, TheFastPathsDrawWhatThePlainOneDraws) {
         fast.SetThreads(threads);
         EXPECT_TRUE(SameBytes(DrawnBy(fast, Layered(page, checker)), expected));
         EXPECT_TRUE(SameBytes(DrawnBy(fast, Mixed(checker, 0)), DrawnBy(plain, Mixed(checker, 0))));
+    }
+}
+
+// What a drawn sprite holds of its page: its rectangle and a clear texel round it, placed on the
+// page (the rest of the page is not there to read).
+std::shared_ptr<const Bitmap> PlacedPart(const Bitmap& page, int x, int y, int w, int h) {
+    const int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1);
+    const int x1 = std::min(page.width(), x + w + 1), y1 = std::min(page.height(), y + h + 1);
+    auto part = std::make_shared<Bitmap>(page.SubImage(x0, y0, x1 - x0, y1 - y0));
+    part->PlaceIn(page.width(), page.height(), x0, y0);
+    return part;
+}
+
+TEST(SoftwareRenderer, APictureHoldingOnlyItsPartOfThePageDrawsAsThePageDoes) {
+    const auto page = Page();
+    struct Case {
+        const char* name;
+        int x, y, w, h;  // its rectangle of the page
+        Vec2 from, to;
+        Color tint = {1, 1, 1, 1};
+        bool mirrored = false;
+        bool triangles = false;
+        DrawEffect effect = DrawEffect::None;
+    };
+    const Case cases[] = {
+        {"its own size", 2, 2, 20, 16, {30, 40}, {50, 56}},
+        {"stretched, off the pixel grid", 2, 2, 20, 16, {6.3f, 120}, {130, 300}},
+        {"partly off the screen", 2, 2, 20, 16, {-7.5f, -4}, {80.2f, 150.6f}},
+        {"shrunk", 2, 2, 20, 16, {40, 100}, {52.5f, 108}},
+        {"mirrored", 2, 2, 20, 16, {20, 240}, {84, 276}, {1, 1, 1, 1}, true},
+        {"tinted", 2, 2, 20, 16, {3, 60}, {43, 92}, {0.9f, 0.7f, 1, 0.8f}},
+        {"grey", 2, 2, 20, 16, {3, 60}, {43, 92}, {1, 1, 1, 1}, false, false, DrawEffect::Grey},
+        {"as triangles", 2, 2, 20, 16, {6.3f, 120}, {90, 200}, {1, 1, 1, 1}, false, true},
+        {"as tinted triangles", 25, 4, 12, 10, {5, 160}, {77, 230}, {1, 0.5f, 0.5f, 0.7f}, false, true},
+        {"see-through, stretched wider", 25, 4, 12, 10, {5, 160}, {77, 230}},
+        {"see-through, its own size", 25, 4, 12, 10, {50, 130}, {62, 140}},
+    };
+    for (bool plain : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Str(c.name, plain ? ", plain" : ", fast"));
+            DrawBatch whole = Cut(page, c.x, c.y, c.w, c.h, c.from, c.to, c.tint, c.mirrored);
+            if (c.triangles) whole.indices = {0, 1, 3, 1, 2, 3};
+            whole.effect = c.effect;
+            DrawBatch part = whole;
+            part.texture = PlacedPart(*page, c.x, c.y, c.w, c.h);
+            SoftwareRenderer a, b;
+            a.SetPlain(plain);
+            b.SetPlain(plain);
+            const Bitmap fromPage = DrawnBy(a, {whole}), fromPart = DrawnBy(b, {part});
+            EXPECT_TRUE(SameBytes(fromPart, fromPage));
+            EXPECT_FALSE(SameBytes(fromPage, DrawnBy(a, {})));  // it drew something
+        }
     }
 }
 
