@@ -23,6 +23,10 @@ DrawEffect EffectOf(const Material* material) {
     return material && material->HasEffect("grey") ? DrawEffect::Grey : DrawEffect::None;
 }
 
+size_t BytesOf(const Bitmap& image) {
+    return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * sizeof(Pixel);
+}
+
 Vec2 ToScreen(const Camera* camera, Vec3 world) {
     if (!camera) return {world.x, world.y};
     Vec3 screen = camera->WorldToScreenPoint(world);
@@ -37,10 +41,12 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::Render(Renderer& renderer) {
     Camera* camera = Camera::main();
     Color clear = camera ? camera->backgroundColor() : Color{0, 0, 0, 1};
+    ++frame_;
     renderer.BeginFrame(Screen::width(), Screen::height(), clear);
     if (camera) DrawWorld(renderer, camera);
     DrawCanvases(renderer);
     renderer.EndFrame();
+    ForgetUndrawnTexts();
     // Sprites off the screen give their pixels up (the renderer still holds what it compares
     // the next frame with).
     RecipePage::ReleaseUnshown();
@@ -127,24 +133,37 @@ std::shared_ptr<const Bitmap> SceneRenderer::RenderedText(const std::string& tex
         Str(sizePx, "|", align, "|", int(c.r), ",", int(c.g), ",", int(c.b), ",", int(c.a), "|", text);
     if (auto it = texts_.find(key); it != texts_.end()) {
         textAges_.splice(textAges_.begin(), textAges_, it->second.age);
+        it->second.drawnIn = frame_;
         return it->second.bitmap;
     }
     FontLibrary* fonts = FontLibrary::Default();
     if (!fonts) return nullptr;
     auto bitmap =
         std::make_shared<Bitmap>(fonts->RenderText(text, sizePx, color, static_cast<TextAlign>(align)));
-    size_t bytes = static_cast<size_t>(bitmap->width()) * static_cast<size_t>(bitmap->height()) * 4;
+    // Stored the way the renderer samples it, so it keeps no copy of its own.
+    bitmap->Premultiply();
     textAges_.push_front(key);
-    texts_[key] = {bitmap, textAges_.begin()};
-    textBytes_ += bytes;
-    while (textBytes_ > textBudget_ && textAges_.size() > 1) {
-        auto& oldest = texts_[textAges_.back()];
-        textBytes_ -=
-            static_cast<size_t>(oldest.bitmap->width()) * static_cast<size_t>(oldest.bitmap->height()) * 4;
-        texts_.erase(textAges_.back());
+    texts_[key] = {bitmap, textAges_.begin(), frame_};
+    textBytes_ += BytesOf(*bitmap);
+    return bitmap;
+}
+
+void SceneRenderer::ForgetUndrawnTexts() {
+    // Most recently drawn first: the strings of the last two frames, then the others.
+    size_t undrawn = 0;
+    for (const std::string& key : textAges_) {
+        const TextEntry& entry = texts_[key];
+        if (entry.drawnIn + 1 < frame_) undrawn += BytesOf(*entry.bitmap);
+    }
+    while (undrawn > textBudget_ && !textAges_.empty()) {
+        auto oldest = texts_.find(textAges_.back());
+        if (oldest->second.drawnIn + 1 >= frame_) break;  // drawn lately, as is all before it
+        const size_t bytes = BytesOf(*oldest->second.bitmap);
+        undrawn -= bytes;
+        textBytes_ -= bytes;
+        texts_.erase(oldest);
         textAges_.pop_back();
     }
-    return bitmap;
 }
 
 void SceneRenderer::DrawText(Renderer& renderer, Text& text, const Camera* camera, float alpha) {

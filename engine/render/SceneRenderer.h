@@ -2,9 +2,12 @@
 // renderers of active objects under the main camera, by sorting layer, sorting order, then
 // farther (greater z) first; then the canvases in their draw order, each graphic in hierarchy
 // order with its colour, its material's colour and effects, and the alpha of its canvas groups.
-// Texts are laid out with the game's font and drawn from a bounded cache of rendered strings.
+// Texts are laid out with the game's font and drawn from a cache of rendered strings: those the
+// last two frames drew, and the most recently drawn others within a small budget. After each frame
+// atlas sprites off the screen give their pixels up too (RecipePage::ReleaseUnshown).
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -28,8 +31,11 @@ public:
     // Draws one frame of the current engine's scene at the screen's size.
     void Render(Renderer& renderer);
 
-    // Bytes of rendered text kept (least recently drawn strings go first past the budget).
+    // Bytes of rendered text kept beyond the strings the last two frames drew (the least recently
+    // drawn go first past it).
     void SetTextBudget(size_t bytes) { textBudget_ = bytes; }
+    // Bytes of rendered text held now.
+    size_t textBytes() const { return textBytes_; }
 
 private:
     void DrawWorld(Renderer& renderer, Camera* camera);
@@ -37,15 +43,19 @@ private:
     void DrawGraphic(Renderer& renderer, Graphic& graphic, const Camera* camera);
     void DrawText(Renderer& renderer, Text& text, const Camera* camera, float alpha);
     std::shared_ptr<const Bitmap> RenderedText(const std::string& text, int sizePx, Color color, int align);
+    // After a frame: the strings past the budget that neither it nor the one before drew go.
+    void ForgetUndrawnTexts();
 
     struct TextEntry {
         std::shared_ptr<const Bitmap> bitmap;
         std::list<std::string>::iterator age;
+        std::uint64_t drawnIn = 0;  // the frame
     };
     std::unordered_map<std::string, TextEntry> texts_;
     std::list<std::string> textAges_;  // most recent first
     size_t textBytes_ = 0;
-    size_t textBudget_ = 16u << 20;
+    size_t textBudget_ = 1u << 20;
+    std::uint64_t frame_ = 0;
     DrawBatch batch_;
     struct WorldItem {
         SpriteRenderer* sprite = nullptr;

@@ -135,6 +135,52 @@ TEST_F(SceneRendererTest, TextDrawsInkInsideItsRectangle) {
     EXPECT_NEAR((minY + maxY) / 2.0, 50, 8);
 }
 
+// Rendered strings live while frames draw them; past the budget, those two frames have not drawn
+// go, and a string shown again is rendered again to the same pixels.
+TEST_F(SceneRendererTest, TextsNoLongerDrawnGoPastTheBudgetAndComeBackTheSame) {
+    if (!FontLibrary::Default()) GTEST_SKIP() << "the game's font is not installed";
+    renderer.SetTextBudget(0);
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto label = [&](const char* name, const char* words, float y) {
+        GameObject* o = GameObject::CreateWith<RectTransform>(name, canvas->transform());
+        static_cast<RectTransform*>(o->transform())->set_sizeDelta({200, 40});
+        static_cast<RectTransform*>(o->transform())->set_anchoredPosition({0, y});
+        auto* text = o->AddComponent<Text>();
+        text->text = words;
+        text->fontSize = 24;
+        text->color = {1, 1, 1, 1};
+        return o;
+    };
+    GameObject* stays = label("Stays", "钥匙 key", 25);
+    GameObject* goes = label("Goes", "门 door", -25);
+    renderer.Render(target);
+    Bitmap before;
+    target.ReadPixels(&before);
+    const size_t both = renderer.textBytes();
+    ASSERT_GT(both, 0u);
+
+    goes->SetActive(false);
+    renderer.Render(target);
+    EXPECT_EQ(renderer.textBytes(), both) << "drawn in the frame before";
+    renderer.Render(target);
+    EXPECT_LT(renderer.textBytes(), both);
+    EXPECT_GT(renderer.textBytes(), 0u) << "the other string is still drawn";
+
+    goes->SetActive(true);
+    renderer.Render(target);
+    Bitmap after;
+    target.ReadPixels(&after);
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(target.cachedTextures(), 0u) << "texts are kept premultiplied: the renderer copies none";
+
+    stays->SetActive(false);
+    goes->SetActive(false);
+    renderer.SetTextBudget(both);
+    for (int frame = 0; frame < 3; ++frame) renderer.Render(target);
+    EXPECT_EQ(renderer.textBytes(), both) << "within the budget, strings off the screen stay";
+}
+
 // Atlas sprites are drawn into their page the first time a frame shows them. One shown for the
 // first time in the middle of a frame, beside a sprite of the same page drawn frames ago, must
 // come out as it does from an atlas drawn whole before the first frame.
