@@ -27,6 +27,21 @@ size_t BytesOf(const Bitmap& image) {
     return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * sizeof(Pixel);
 }
 
+// Whether the vertices lie wholly beyond one edge of the screen, where they cover no pixel centre:
+// drawing them would change nothing.
+bool OffScreen(const std::vector<RenderVertex>& vertices) {
+    const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+    bool left = true, right = true, below = true, above = true;
+    for (const RenderVertex& v : vertices) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return false;
+        left = left && v.position.x <= 0;
+        right = right && v.position.x >= width;
+        below = below && v.position.y <= 0;
+        above = above && v.position.y >= height;
+    }
+    return !vertices.empty() && (left || right || below || above);
+}
+
 Vec2 ToScreen(const Camera* camera, Vec3 world) {
     if (!camera) return {world.x, world.y};
     Vec3 screen = camera->WorldToScreenPoint(world);
@@ -84,12 +99,14 @@ void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {
         Vec4 uv = sprite.outerUV();
         Color color = item.sprite->color();
         if (const Material* material = item.sprite->material().get()) color = color * material->color();
-        batch_.texture = sprite.texture();
-        batch_.effect = EffectOf(item.sprite->material().get());
         batch_.vertices = {{ToScreen(camera, corners[0]), color, {uv.x, uv.y}},
                            {ToScreen(camera, corners[1]), color, {uv.z, uv.y}},
                            {ToScreen(camera, corners[2]), color, {uv.z, uv.w}},
                            {ToScreen(camera, corners[3]), color, {uv.x, uv.w}}};
+        // A room's other screens: not asked for, so their pictures need not be drawn or kept.
+        if (OffScreen(batch_.vertices)) continue;
+        batch_.texture = sprite.texture();
+        batch_.effect = EffectOf(item.sprite->material().get());
         batch_.indices = {0, 1, 2, 2, 3, 0};
         renderer.Draw(batch_);
     }
@@ -116,12 +133,13 @@ void SceneRenderer::DrawGraphic(Renderer& renderer, Graphic& graphic, const Came
     Color tint = graphic.material ? graphic.material->color() : Color{1, 1, 1, 1};
     tint.a *= alpha;
     Affine toWorld = graphic.transform()->localToWorld();
-    batch_.texture = graphic.mainTexture();
-    batch_.effect = EffectOf(graphic.material.get());
     batch_.vertices.clear();
     for (const UIVertex& v : mesh.vertices()) {
         batch_.vertices.push_back({ToScreen(camera, toWorld.Point(v.position)), v.color * tint, v.uv0});
     }
+    if (OffScreen(batch_.vertices)) return;
+    batch_.texture = graphic.mainTexture();
+    batch_.effect = EffectOf(graphic.material.get());
     batch_.indices = mesh.indices();
     renderer.Draw(batch_);
 }

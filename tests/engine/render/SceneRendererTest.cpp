@@ -135,6 +135,33 @@ TEST_F(SceneRendererTest, TextDrawsInkInsideItsRectangle) {
     EXPECT_NEAR((minY + maxY) / 2.0, 50, 8);
 }
 
+// Pictures wholly beyond the screen's edges (a room's other screens, a panel slid away) cover no
+// pixel: their sprites are not asked for, so they are neither drawn nor kept.
+TEST_F(SceneRendererTest, PicturesBeyondTheScreenAreNotDrawnOrKept) {
+    auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(Resources::Load("atlas", "Atlas/Items"));
+    ASSERT_NE(atlas, nullptr);
+    Bitmap empty;
+    renderer.Render(target);
+    target.ReadPixels(&empty);
+    SpriteRenderer* beside = WorldSprite("NextScreen", {4, 0, 0}, {}, 0);  // the screen spans x -2..2
+    beside->set_sprite(atlas->GetSprite("key"));
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* slid = GameObject::CreateWith<RectTransform>("Slid", canvas->transform());
+    static_cast<RectTransform*>(slid->transform())->set_sizeDelta({40, 40});
+    static_cast<RectTransform*>(slid->transform())->set_anchoredPosition({0, -130});  // below the screen
+    slid->AddComponent<Image>()->sprite = atlas->GetSprite("coin");
+    renderer.Render(target);
+    Bitmap frame;
+    target.ReadPixels(&frame);
+    EXPECT_TRUE(frame == empty);
+    EXPECT_EQ(RecipePage::AllResidentBytes(), 0u);
+
+    beside->transform()->set_position({1.9f, 0, 0});  // its left edge comes onto the screen
+    renderer.Render(target);
+    EXPECT_GT(RecipePage::AllResidentBytes(), 0u);
+}
+
 // Rendered strings live while frames draw them; past the budget, those two frames have not drawn
 // go, and a string shown again is rendered again to the same pixels.
 TEST_F(SceneRendererTest, TextsNoLongerDrawnGoPastTheBudgetAndComeBackTheSame) {
