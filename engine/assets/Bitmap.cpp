@@ -1,8 +1,7 @@
-// RGBA8 buffer operations; PNG and JPEG files through SDL2_image.
+// RGBA8 buffer operations; PNG and JPEG files through SDL2_image (loaded on first use).
 #include "engine/assets/Bitmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "engine/assets/ImageLibrary.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/FileRead.h"
 
@@ -202,10 +202,16 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::string& path, std::string* erro
                          " pixels, more than the ", std::max<std::int64_t>(maxPixels, 0), " left for it");
         return std::nullopt;
     }
+    std::string missing;
+    const ImageLibrary* images = ImageLibrary::Load(&missing);
+    if (!images) {
+        if (error) *error = "cannot read image " + path + ": " + missing;
+        return std::nullopt;
+    }
     SDL_Surface* loaded =
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1);
+        images->Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1);
     if (!loaded) {
-        if (error) *error = "cannot read image " + path + ": " + IMG_GetError();
+        if (error) *error = "cannot read image " + path + ": " + SDL_GetError();
         return std::nullopt;
     }
     // Paletted and colour-keyed files become real alpha here, so every caller sees one layout.
@@ -245,7 +251,7 @@ bool SaveWith(const Bitmap& image, const std::string& path, std::string* error, 
         return false;
     }
     const bool ok = write(surface, path.c_str()) == 0;
-    if (!ok && error) *error = "cannot save image " + path + ": " + IMG_GetError();
+    if (!ok && error) *error = "cannot save image " + path + ": " + SDL_GetError();
     SDL_FreeSurface(surface);
     return ok;
 }
@@ -253,14 +259,19 @@ bool SaveWith(const Bitmap& image, const std::string& path, std::string* error, 
 }  // namespace
 
 bool Bitmap::SavePng(const std::string& path, std::string* error) const {
-    return SaveWith(*this, path, error,
-                    [](SDL_Surface* surface, const char* file) { return IMG_SavePNG(surface, file); });
+    const ImageLibrary* images = ImageLibrary::Load(error);
+    if (!images) return false;
+    return SaveWith(*this, path, error, [images](SDL_Surface* surface, const char* file) {
+        return images->SavePNG(surface, file);
+    });
 }
 
 bool Bitmap::SaveJpg(const std::string& path, int quality, std::string* error) const {
+    const ImageLibrary* images = ImageLibrary::Load(error);
+    if (!images) return false;
     const int clamped = std::clamp(quality, 1, 100);
-    return SaveWith(*this, path, error, [clamped](SDL_Surface* surface, const char* file) {
-        return IMG_SaveJPG(surface, file, clamped);
+    return SaveWith(*this, path, error, [images, clamped](SDL_Surface* surface, const char* file) {
+        return images->SaveJPG(surface, file, clamped);
     });
 }
 

@@ -1,8 +1,4 @@
 // The window renderer: software frames uploaded to a streaming texture and presented letterboxed.
-//
-// With SDL's software renderer the texture is kept in the window's own pixel format: stretching it
-// into the window is then one pass, where a texture in any other format is converted into two
-// frame-sized scratch images first, on every present (megabytes allocated and freed each frame).
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
@@ -10,20 +6,19 @@
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
+
 namespace {
 
-// The format the frame texture takes: the window's, where SDL's software renderer stretches the
-// texture straight into the window (32-bit colours it can convert ours to); otherwise ours.
-Uint32 TextureFormatFor(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
+// The frame texture's format: the window's own when it is one of 32-bit pixels without alpha (as on
+// X11), so SDL stretches the frame straight into the window; from the frame's RGBA it first
+// converted the whole frame to a stretching format and blended it in, a third of the frame's
+// presenting. The window shows the same pixels either way (there is no alpha to blend).
+Uint32 PresentFormat(SDL_Renderer* renderer) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (!window || SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
-        return SDL_PIXELFORMAT_RGBA32;
-    const Uint32 format = SDL_GetWindowPixelFormat(window);
-    const bool direct = format != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(format) >= 24 &&
-                        SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format) &&
-                        !SDL_ISPIXELFORMAT_FOURCC(format);
-    return direct ? format : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (SDL_BITSPERPIXEL(format) == 24 && SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_ALPHA(format))
+        return format;
+    return SDL_PIXELFORMAT_RGBA32;
 }
 
 }  // namespace
@@ -31,7 +26,7 @@ Uint32 TextureFormatFor(SDL_Renderer* renderer) {
 struct SdlRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    Uint32 format = SDL_PIXELFORMAT_RGBA32;  // the texture's
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
     int width = 0, height = 0;
     bool presented = false;
     bool stale = false;  // the window lost what it showed (uncovered, resized): present again
@@ -39,7 +34,22 @@ struct SdlRenderer::Impl {
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
     }
+    // Copies frame pixels (`pitch` bytes a row) into the texture's `rect` (null: all of it).
+    void Upload(const SDL_Rect* rect, const Pixel* first, int pitch);
 };
+
+void SdlRenderer::Impl::Upload(const SDL_Rect* rect, const Pixel* first, int pitch) {
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, rect, first, pitch);
+        return;
+    }
+    void* to = nullptr;
+    int toPitch = 0;
+    if (SDL_LockTexture(texture, rect, &to, &toPitch) != 0) return;
+    const int w = rect ? rect->w : width, h = rect ? rect->h : height;
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, first, pitch, format, to, toPitch);
+    SDL_UnlockTexture(texture);
+}
 
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderer::~SdlRenderer() = default;
@@ -66,7 +76,7 @@ void SdlRenderer::EndFrame() {
     bool fresh = false;
     if (!impl_->texture || impl_->width != pixels.width() || impl_->height != pixels.height()) {
         if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-        impl_->format = TextureFormatFor(impl_->renderer);
+        impl_->format = PresentFormat(impl_->renderer);
         impl_->texture = SDL_CreateTexture(impl_->renderer, impl_->format, SDL_TEXTUREACCESS_STREAMING,
                                            pixels.width(), pixels.height());
         impl_->width = pixels.width();
@@ -83,18 +93,14 @@ void SdlRenderer::EndFrame() {
     impl_->presented = fresh || impl_->stale || !damage.empty();
     impl_->stale = false;
     if (!impl_->presented) return;
-    // Only the rows and columns that were drawn again; the framebuffer's rows run top-down.
-    SDL_Rect rect{0, 0, pixels.width(), pixels.height()};
-    if (!fresh) rect = {damage.x0, pixels.height() - damage.y1, damage.x1 - damage.x0, damage.y1 - damage.y0};
-    const Pixel* first = pixels.data() + static_cast<ptrdiff_t>(rect.y) * pixels.width() + rect.x;
-    void* texels = nullptr;
-    int pitch = 0;
-    if (impl_->format == SDL_PIXELFORMAT_RGBA32) {
-        SDL_UpdateTexture(impl_->texture, &rect, first, pixels.width() * 4);
-    } else if (SDL_LockTexture(impl_->texture, &rect, &texels, &pitch) == 0) {
-        SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, first, pixels.width() * 4, impl_->format,
-                          texels, pitch);
-        SDL_UnlockTexture(impl_->texture);
+    if (fresh) {
+        impl_->Upload(nullptr, pixels.data(), pixels.width() * 4);
+    } else {
+        // Only the rows and columns that were drawn again; the framebuffer's rows run top-down.
+        int top = pixels.height() - damage.y1;
+        SDL_Rect rect{damage.x0, top, damage.x1 - damage.x0, damage.y1 - damage.y0};
+        const Pixel* first = pixels.data() + static_cast<ptrdiff_t>(top) * pixels.width() + damage.x0;
+        impl_->Upload(&rect, first, pixels.width() * 4);
     }
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
