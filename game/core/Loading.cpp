@@ -1,8 +1,10 @@
+// The boot scene's one component: it loads the main scene.
 #include "game/core/Loading.h"
 
 #include "engine/assets/ContentPrefetch.h"
 #include "engine/assets/Prefab.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/framework/SaveHelper.h"
 
 void Loading::Reflect(engine::TypeBuilder<Loading>& type) {
     type.Base<engine::Behaviour>().Field("sceneName", &Loading::sceneName);
@@ -10,6 +12,7 @@ void Loading::Reflect(engine::TypeBuilder<Loading>& type) {
 
 void Loading::Awake() {
     engine::ContentPrefetch::Scene(sceneName);
+    cipherReady_ = std::async(std::launch::async, &Zelvo::SaveHelper::PrepareCipher);
 }
 
 void Loading::Start() {

@@ -195,6 +195,11 @@ std::optional<std::string> SaveHelper::RijndaelEncrypt(std::string_view pString,
     return ToBase64({reinterpret_cast<const std::uint8_t*>(cipherText->data()), cipherText->size()});
 }
 
+void SaveHelper::PrepareCipher() {
+    const unsigned char block[16] = {};
+    (void)RunCipher(true, mKey, block, sizeof block);
+}
+
 std::optional<std::string> SaveHelper::RijndaelDecrypt(std::string_view pString, std::string_view pKey) {
     Failure failure = Failure::None;
     std::optional<std::string> plain = Decipher(pString, pKey, failure);

@@ -59,6 +59,10 @@ public:
     static std::optional<std::string> RijndaelEncrypt(std::string_view pString, std::string_view pKey);
     static std::optional<std::string> RijndaelDecrypt(std::string_view pString, std::string_view pKey);
 
+    // Sets the cipher library up (it loads its algorithms on first use, a few milliseconds) so the
+    // first file read later does not wait for that; safe from any thread.
+    static void PrepareCipher();
+
     static bool IsFileExist(const std::string& filePath);
     static bool IsDirectoryExists(const std::string& filePath);
     // Creates or replaces the file with `content`, through a temporary file and a rename.
