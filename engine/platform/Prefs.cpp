@@ -31,6 +31,14 @@ void Set(std::string_view key, PrefsStore::Value value) {
 
 }  // namespace
 
+Prefs::Batch::Batch() {
+    if (PrefsStore* store = Store()) store->BeginBatch();
+}
+
+Prefs::Batch::~Batch() {
+    if (PrefsStore* store = Store()) store->EndBatch();
+}
+
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     const int* value = Typed<int>(key);
     return value ? *value : defaultValue;

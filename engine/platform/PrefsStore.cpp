@@ -64,7 +64,21 @@ std::string PrefsStore::Serialize() const {
     return root.dump(2) + "\n";
 }
 
+void PrefsStore::BeginBatch() {
+    ++batches_;
+}
+
+void PrefsStore::EndBatch() {
+    if (batches_ == 0 || --batches_ > 0 || !batched_) return;
+    batched_ = false;
+    Write();
+}
+
 void PrefsStore::Write() {
+    if (batches_ > 0) {
+        batched_ = true;
+        return;
+    }
     if (!keepOff_.empty()) {
         if (!unsaved_) Debug::LogError(Str("prefs: not saved over ", file_.string(), ": ", keepOff_));
         unsaved_ = true;

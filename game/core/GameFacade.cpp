@@ -122,8 +122,12 @@ void GameFacade::Awake() {
 void GameFacade::Start() {
     _instance = this;
     engine::Input::set_multiTouchEnabled(false);
-    InitDataPlot();
-    InitPrefsData();
+    {
+        // A first run's defaults reach the disk in one write.
+        engine::Prefs::Batch defaults;
+        InitDataPlot();
+        InitPrefsData();
+    }
     if (!RegisterPanels() || !TakePanels()) return;
 
     mLevelSystem = std::make_unique<LevelSystem>();

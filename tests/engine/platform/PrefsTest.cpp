@@ -219,5 +219,41 @@ TEST(Prefs, AFailedWriteKeepsTheChangeAndSaveRetriesIt) {
     EXPECT_EQ(Prefs::GetInt("level"), 4);
 }
 
+// Changes made in a batch are seen at once but written together when the outermost batch ends;
+// a batch that changes nothing writes nothing.
+TEST(Prefs, ABatchWritesItsChangesOnceWhenItEnds) {
+    World world;
+    const std::filesystem::path file = world.dataDir() / "prefs.json";
+    auto writes = [&world] {
+        size_t count = 0;
+        for (const LogEntry& entry : world.log().Entries())
+            if (entry.message.starts_with("prefs: saved")) ++count;
+        return count;
+    };
+    {
+        Prefs::Batch outer;
+        Prefs::SetInt("_FirstEnterLevel", 0);
+        {
+            Prefs::Batch inner;
+            Prefs::SetFloat("_Volume", 1.0f);
+        }
+        Prefs::SetInt("FirstPlayOpeningAni", 0);
+        EXPECT_EQ(Prefs::GetFloat("_Volume"), 1.0f);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(writes(), 0u);
+    }
+    EXPECT_EQ(writes(), 1u);
+    {
+        Prefs::Batch unchanged;
+        Prefs::SetInt("_FirstEnterLevel", 0);
+    }
+    EXPECT_EQ(writes(), 1u);
+
+    Restarted next(world.dataDir());
+    EXPECT_EQ(Prefs::GetInt("_FirstEnterLevel", -1), 0);
+    EXPECT_EQ(Prefs::GetFloat("_Volume"), 1.0f);
+    EXPECT_EQ(Prefs::GetInt("FirstPlayOpeningAni", -1), 0);
+}
+
 }  // namespace
 }  // namespace engine::testing
