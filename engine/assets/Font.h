@@ -1,6 +1,7 @@
-// engine::Font: one typeface opened at one pixel size: metrics, measuring and glyph coverage.
-// Fonts are opened and owned by a FontLibrary, which also renders and caches text; the font
-// backend stays inside the source files.
+// engine::Font: one typeface at one pixel size: metrics, measuring and glyph coverage. Fonts are
+// made and owned by a FontLibrary, whose one open face every size shares (set to the font's size
+// for each call), and which also renders and caches text; the font backend stays inside the
+// source files.
 #pragma once
 
 #include <memory>

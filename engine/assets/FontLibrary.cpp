@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxSizePx = 1024;
-constexpr std::size_t kDefaultCacheBudget = 8u << 20;
+constexpr std::size_t kDefaultCacheBudget = 1u << 20;
 
 // fontconfig compares family names without case and blanks; so do we when checking its answer.
 std::string FoldFamily(std::string_view name) {
@@ -118,6 +118,7 @@ struct FontLibrary::Impl {
     // cache take one caller at a time.
     std::recursive_mutex mutex;
     int faceIndex = 0;
+    std::shared_ptr<SharedFace> face;  // opened with the first size asked for
     std::map<int, std::unique_ptr<Font>> fonts;
 
     struct Entry {
@@ -186,12 +187,15 @@ Font* FontLibrary::Get(int sizePx) {
     if (sizePx < 1 || sizePx > kMaxSizePx) return nullptr;
     auto& slot = impl_->fonts[sizePx];
     if (!slot) {
-        TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), sizePx, impl_->faceIndex);
-        if (!font) {
-            impl_->fonts.erase(sizePx);
-            return nullptr;
+        if (!impl_->face) {
+            TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), sizePx, impl_->faceIndex);
+            if (!font) {
+                impl_->fonts.erase(sizePx);
+                return nullptr;
+            }
+            impl_->face = std::make_shared<SharedFace>(font, sizePx);
         }
-        slot.reset(new Font(std::make_unique<Font::Impl>(font), sizePx));
+        slot.reset(new Font(std::make_unique<Font::Impl>(impl_->face, sizePx), sizePx));
     }
     return slot.get();
 }
@@ -229,7 +233,7 @@ Bitmap FontLibrary::RenderText(std::string_view utf8, int sizePx, Color colour, 
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
             const std::string line(lines[i]);
-            SDL_Surface* rendered = TTF_RenderUTF8_Blended(font->impl_->font, line.c_str(), white);
+            SDL_Surface* rendered = TTF_RenderUTF8_Blended(font->impl_->font(), line.c_str(), white);
             if (!rendered) continue;
             SDL_LockSurface(rendered);
             const int top = static_cast<int>(i) * font->lineHeight();

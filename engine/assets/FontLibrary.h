@@ -1,6 +1,6 @@
-// engine::FontLibrary: one font family found through fontconfig, opened at each pixel size on
-// demand, with text rendering into Images and a bounded cache of rendered text. Sprite captions
-// and the renderer's text both come from here. Text is UTF-8; Chinese, Japanese, Korean and Latin
+// engine::FontLibrary: one font family found through fontconfig, its face opened once and set to
+// each pixel size on demand, with text rendering into Images and a bounded cache of rendered text. Sprite
+// captions and the renderer's text both come from here. Text is UTF-8; Chinese, Japanese, Korean and Latin
 // mix freely in one string because the default family covers all of them.
 // A library may be used from several threads: its calls take turns.
 #pragma once
@@ -41,7 +41,8 @@ public:
     const std::string& family() const { return family_; }
     const std::string& path() const { return path_; }  // the font file fontconfig chose
 
-    // The family at `sizePx` pixels per em, opened once and kept. Null for sizes outside 1..1024.
+    // The family at `sizePx` pixels per em, made once and kept. Null for sizes outside 1..1024.
+    // Every size shares the library's one open face: use a font under the library's turns.
     Font* Get(int sizePx);
 
     // Lines are split at '\n'; the box is as wide as the widest line and as tall as one line plus

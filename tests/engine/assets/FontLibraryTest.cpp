@@ -39,6 +39,30 @@ TEST_F(FontLibraryTest, DefaultFamilyCoversEveryScriptTheGameShips) {
     EXPECT_EQ(fonts().Get(5000), nullptr);
 }
 
+// Every size shares the library's one face, set to the size for each call: sizes used in turn
+// measure and draw exactly as a library that only ever drew that size.
+TEST_F(FontLibraryTest, SizesUsedInTurnDrawAsIfEachWereTheOnlyOne) {
+    std::string error;
+    auto mixed = FontLibrary::Open(FontLibrary::kDefaultFamily, &error);
+    ASSERT_NE(mixed, nullptr) << error;
+    mixed->SetCacheBudget(0);  // every call draws
+    const char* const text = "钥匙 Key 한";
+    const int sizes[] = {20, 48, 13, 20, 31, 48};
+    for (int size : sizes) {
+        SCOPED_TRACE(size);
+        auto alone = FontLibrary::Open(FontLibrary::kDefaultFamily, &error);
+        ASSERT_NE(alone, nullptr) << error;
+        const Font& a = *mixed->Get(size);
+        const Font& b = *alone->Get(size);
+        EXPECT_EQ(a.ascent(), b.ascent());
+        EXPECT_EQ(a.descent(), b.descent());
+        EXPECT_EQ(a.lineHeight(), b.lineHeight());
+        EXPECT_EQ(mixed->MeasureText(text, size), alone->MeasureText(text, size));
+        EXPECT_TRUE(mixed->RenderText(text, size, {0.2f, 0.4f, 0.6f, 1}) ==
+                    alone->RenderText(text, size, {0.2f, 0.4f, 0.6f, 1}));
+    }
+}
+
 TEST_F(FontLibraryTest, MeasureTextGrowsWithTheStringAndTheSize) {
     const char* growing[] = {"A", "AB", "AB中", "AB中あ", "AB中あ한", "AB中あ한 wide"};
     TextSize previous = fonts().MeasureText("", 24);
