@@ -117,6 +117,9 @@ int RunWindowed(engine::Engine& engine, const Options& options) {
     }
     engine.mainThread().SetWakeHook(nullptr);
     engine.RemovePhaseHook(hook);
+    // The program ends right after this (main): the window goes with the process, closed by the
+    // display server with the connection, rather than being taken down piece by piece first.
+    (void)window.release();
     return engine.exitCode();
 }
 

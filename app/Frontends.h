@@ -22,7 +22,8 @@ std::string NoDisplayMessage(const Options& options);
 // Fixed delta of 1/60 s, no window, as fast as the machine goes. Returns the exit code: non-zero
 // when the game asked to quit because it cannot go on.
 int RunHeadless(engine::Engine& engine, const Options& options);
-// A real window drawn every frame; exit code 1 (with the reason) when none opens.
+// A real window drawn every frame; exit code 1 (with the reason) when none opens. The window is
+// left open for the end of the process to close.
 int RunWindowed(engine::Engine& engine, const Options& options);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // latchkey: parses the command line, boots the game and runs the chosen front end (or a
 // scripted playthrough).
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,13 @@ int main(int argc, char** argv) {
 
     auto engine = app::MakeEngine(options);
     if (!app::BootGame(*engine, options)) return 1;
-    return options.headless ? app::RunHeadless(*engine, options) : app::RunWindowed(*engine, options);
+    const int code =
+        options.headless ? app::RunHeadless(*engine, options) : app::RunWindowed(*engine, options);
+    // Every save is written to disk as it is made, and the scene's objects go with the engine
+    // (whatever they keep as they go is written then): once it is gone nothing is left to keep,
+    // and the rest (the window, the libraries' own state) goes with the process instead of being
+    // taken apart first.
+    engine.reset();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
