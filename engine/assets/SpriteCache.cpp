@@ -1,6 +1,8 @@
 // The sprite cache's keys and file format:
 //   "LKSPRITE", then little-endian u32 version, u32 width, u32 height, u64 key, u64 checksum,
-//   then width x height RGBA pixels as RasterizeRecipe drew them (straight alpha).
+//   then width x height RGBA pixels as RasterizeRecipe drew them (straight alpha). The checksum
+//   is FNV-1a over the pixels taken as 64-bit words in the machine's byte order (the few bytes
+//   left, one by one).
 #include "engine/assets/SpriteCache.h"
 
 #include <unistd.h>
@@ -91,9 +93,20 @@ std::uint64_t KeyOf(const SpriteRecipe& r) {
     return h.value;
 }
 
+// The same mixing eight bytes at a time: a sprite read back when it is shown again is checked
+// within its frame (a byte at a time took 8 ms for a 640 x 840 card). Every step is a bijection of
+// the running value, so a file that differs in one word never passes.
 std::uint64_t Checksum(const Bitmap& image) {
+    const std::size_t bytes = static_cast<std::size_t>(image.width()) * image.height() * sizeof(Pixel);
+    const auto* p = reinterpret_cast<const unsigned char*>(image.data());
     Hash h;
-    h.Bytes(image.data(), static_cast<std::size_t>(image.width()) * image.height() * sizeof(Pixel));
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        h.value = (h.value ^ word) * 1099511628211ull;
+    }
+    h.Bytes(p + i, bytes - i);
     return h.value;
 }
 

@@ -21,8 +21,9 @@ namespace engine {
 
 class SpriteCache {
 public:
-    // Whenever RasterizeRecipe (or anything it draws with) changes what it draws.
-    static constexpr int kRasterVersion = 1;
+    // Whenever RasterizeRecipe (or anything it draws with) changes what it draws, or the file's
+    // layout or checksum changes (2: the checksum takes eight bytes at a time).
+    static constexpr int kRasterVersion = 2;
 
     // Empty turns the cache off.
     static void SetFolder(std::filesystem::path folder);
