@@ -70,20 +70,13 @@ bool RecipePage::IsDrawn(int slot) const {
            slots_[static_cast<size_t>(slot)]->drawn.load(std::memory_order_acquire);
 }
 
-std::shared_ptr<const Bitmap> RecipePage::Placed(const Slot& slot, const Bitmap& drawn) const {
+std::shared_ptr<const Bitmap> RecipePage::Placed(const Slot& slot) const {
     const int x0 = std::max(0, slot.x - kBorder), y0 = std::max(0, slot.y - kBorder);
     const int x1 = std::min(width_, slot.x + slot.recipe.width + kBorder),
               y1 = std::min(height_, slot.y + slot.recipe.height + kBorder);
     Bitmap image(x1 - x0, y1 - y0);
-    image.MarkPremultiplied();  // all clear so far
-    const int dx = slot.x - x0, dy = slot.y - y0;
-    const int w = std::min(drawn.width(), image.width() - dx);
-    for (int row = 0; row < drawn.height() && dy + row < image.height(); ++row) {
-        const Pixel* from = drawn.data() + static_cast<size_t>(row) * static_cast<size_t>(drawn.width());
-        Pixel* to = image.data() + static_cast<size_t>(dy + row) * static_cast<size_t>(image.width()) +
-                    static_cast<size_t>(dx);
-        std::transform(from, from + w, to, &Bitmap::Premultiplied);
-    }
+    SpriteCache::DrawInto(slot.recipe, image, slot.x - x0, slot.y - y0);
+    image.MarkPremultiplied();
     image.PlaceIn(width_, height_, x0, y0);
     return std::make_shared<const Bitmap>(std::move(image));
 }
@@ -94,7 +87,7 @@ std::shared_ptr<const Bitmap> RecipePage::Pixels(int index) {
     slot.shownAt.store(currentFrame.load(std::memory_order_relaxed), std::memory_order_relaxed);
     std::lock_guard lock(mutex_);
     if (!slot.pixels) {
-        slot.pixels = Placed(slot, SpriteCache::Draw(slot.recipe));
+        slot.pixels = Placed(slot);
         slot.drawn.store(true, std::memory_order_release);
     }
     return slot.pixels;
@@ -113,7 +106,7 @@ void RecipePage::DrawAll() {
     const std::uint64_t now = currentFrame.load(std::memory_order_relaxed);
     WorkerPool::Shared().Run(static_cast<int>(pending.size()), [&](int i) {
         Slot& slot = *pending[static_cast<size_t>(i)];
-        slot.pixels = Placed(slot, SpriteCache::Draw(slot.recipe));
+        slot.pixels = Placed(slot);
         slot.shownAt.store(now, std::memory_order_relaxed);
         slot.drawn.store(true, std::memory_order_release);
     });

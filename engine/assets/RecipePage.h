@@ -66,8 +66,8 @@ private:
         std::atomic<bool> drawn{false};
         std::atomic<std::uint64_t> shownAt{0};  // the frame it was last asked for in
     };
-    // The pixels of `drawn` (as the recipe draws them, straight alpha) in the slot's place.
-    std::shared_ptr<const Bitmap> Placed(const Slot& slot, const Bitmap& drawn) const;
+    // The slot's pixels drawn (or read back from the sprite cache) in its place.
+    std::shared_ptr<const Bitmap> Placed(const Slot& slot) const;
     // With the page's lock held.
     void Release(Slot& slot);
 

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -93,21 +94,42 @@ std::uint64_t KeyOf(const SpriteRecipe& r) {
     return h.value;
 }
 
-// The same mixing eight bytes at a time: a sprite read back when it is shown again is checked
-// within its frame (a byte at a time took 8 ms for a 640 x 840 card). Every step is a bijection of
-// the running value, so a file that differs in one word never passes.
-std::uint64_t Checksum(const Bitmap& image) {
-    const std::size_t bytes = static_cast<std::size_t>(image.width()) * image.height() * sizeof(Pixel);
-    const auto* p = reinterpret_cast<const unsigned char*>(image.data());
-    Hash h;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, sizeof word);
-        h.value = (h.value ^ word) * 1099511628211ull;
+// The same mixing eight bytes at a time, fed in pieces (a file's rows): a sprite read back when it
+// is shown again is checked within its frame (a byte at a time took 8 ms for a 640 x 840 card).
+// Every step is a bijection of the running value, so a file that differs in one word never passes.
+struct WordHash {
+    Hash hash;
+    unsigned char pending[8] = {};
+    std::size_t held = 0;
+    void Mix(const unsigned char* word) {
+        std::uint64_t w;
+        std::memcpy(&w, word, sizeof w);
+        hash.value = (hash.value ^ w) * 1099511628211ull;
     }
-    h.Bytes(p + i, bytes - i);
-    return h.value;
+    void Feed(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        while (held > 0 && held < 8 && size > 0) {
+            pending[held++] = *p++;
+            --size;
+        }
+        if (held == 8) {
+            Mix(pending);
+            held = 0;
+        }
+        for (; size >= 8; p += 8, size -= 8) Mix(p);
+        std::memcpy(pending + held, p, size);
+        held += size;
+    }
+    std::uint64_t Finish() {
+        hash.Bytes(pending, held);  // the few bytes past the last whole word
+        return hash.value;
+    }
+};
+
+std::uint64_t Checksum(const Bitmap& image) {
+    WordHash h;
+    h.Feed(image.data(), static_cast<std::size_t>(image.width()) * image.height() * sizeof(Pixel));
+    return h.Finish();
 }
 
 void Put32(std::string& out, std::uint32_t v) {
@@ -123,23 +145,29 @@ std::uint64_t Get(const char* p, int bytes) {
     return v;
 }
 
-std::optional<Bitmap> ReadFile(const fs::path& file, std::uint64_t key, int width, int height) {
+// Reads the file's pixels into `out`, a row every `stride` pixels; false when the file is not a good
+// one for this key and size (`out` may then hold some of its rows).
+bool ReadFile(const fs::path& file, std::uint64_t key, int width, int height, Pixel* out,
+              std::size_t stride) {
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
-    if (ec || size != kHeader + pixels * sizeof(Pixel)) return std::nullopt;
+    if (ec || size != kHeader + pixels * sizeof(Pixel)) return false;
     std::ifstream in(file, std::ios::binary);
     char header[kHeader];
-    if (!in.read(header, kHeader) || std::memcmp(header, kMagic, sizeof kMagic) != 0) return std::nullopt;
+    if (!in.read(header, kHeader) || std::memcmp(header, kMagic, sizeof kMagic) != 0) return false;
     if (Get(header + 8, 4) != static_cast<std::uint64_t>(SpriteCache::kRasterVersion) ||
         Get(header + 12, 4) != static_cast<std::uint64_t>(width) ||
         Get(header + 16, 4) != static_cast<std::uint64_t>(height) || Get(header + 20, 8) != key)
-        return std::nullopt;
-    Bitmap image(width, height);
-    if (!in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(pixels * sizeof(Pixel))))
-        return std::nullopt;
-    if (Checksum(image) != Get(header + 28, 8)) return std::nullopt;
-    return image;
+        return false;
+    WordHash checksum;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+    for (int row = 0; row < height; ++row) {
+        char* to = reinterpret_cast<char*>(out + static_cast<std::size_t>(row) * stride);
+        if (!in.read(to, static_cast<std::streamsize>(rowBytes))) return false;
+        checksum.Feed(to, rowBytes);
+    }
+    return checksum.Finish() == Get(header + 28, 8);
 }
 
 // To a name of this process's own and renamed over the file: two games starting together never
@@ -209,11 +237,48 @@ Bitmap SpriteCache::Draw(const SpriteRecipe& recipe) {
     if (dir.empty()) return RasterizeRecipe(recipe);
     const std::uint64_t key = KeyOf(recipe);
     const fs::path file = FileIn(dir, key);
-    if (std::optional<Bitmap> cached = ReadFile(file, key, recipe.width, recipe.height))
-        return std::move(*cached);
+    Bitmap cached(recipe.width, recipe.height);
+    if (ReadFile(file, key, recipe.width, recipe.height, cached.data(),
+                 static_cast<std::size_t>(cached.width())))
+        return cached;
     Bitmap drawn = RasterizeRecipe(recipe);
     if (!drawn.empty()) WriteFile(file, key, drawn);
     return drawn;
+}
+
+void SpriteCache::DrawInto(const SpriteRecipe& recipe, Bitmap& target, int x, int y) {
+    const int w = std::min(recipe.width, target.width() - x),
+              h = std::min(recipe.height, target.height() - y);
+    if (x < 0 || y < 0 || w <= 0 || h <= 0) return;
+    auto premultiply = [&](int rows) {
+        for (int row = 0; row < rows; ++row) {
+            Pixel* p = target.data() +
+                       static_cast<std::size_t>(y + row) * static_cast<std::size_t>(target.width()) +
+                       static_cast<std::size_t>(x);
+            std::transform(p, p + w, p, &Bitmap::Premultiplied);
+        }
+    };
+    const fs::path dir = folder();
+    if (!dir.empty() && w == recipe.width && h == recipe.height) {
+        const std::uint64_t key = KeyOf(recipe);
+        Pixel* first = target.data() +
+                       static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width()) +
+                       static_cast<std::size_t>(x);
+        if (ReadFile(FileIn(dir, key), key, w, h, first, static_cast<std::size_t>(target.width()))) {
+            premultiply(h);
+            return;
+        }
+    }
+    const Bitmap drawn = Draw(recipe);
+    for (int row = 0; row < h; ++row) {
+        const Pixel* from =
+            drawn.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(drawn.width());
+        std::copy(from, from + std::min(w, drawn.width()),
+                  target.data() +
+                      static_cast<std::size_t>(y + row) * static_cast<std::size_t>(target.width()) +
+                      static_cast<std::size_t>(x));
+    }
+    premultiply(std::min(h, drawn.height()));
 }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
     // The recipe's pixels: read from the cache when a good file is there, otherwise drawn (and
     // written to the cache when it is on).
     static Bitmap Draw(const SpriteRecipe& recipe);
+    // The same pixels, premultiplied, straight into `target` with their top-left at (x, y) (the part
+    // that fits): a file read back needs no second image of the sprite's size.
+    static void DrawInto(const SpriteRecipe& recipe, Bitmap& target, int x, int y);
 
     // The file a recipe is kept in (for tests and tools); empty when the cache is off.
     static std::filesystem::path FileFor(const SpriteRecipe& recipe);

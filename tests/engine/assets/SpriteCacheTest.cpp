@@ -99,6 +99,50 @@ TEST_F(SpriteCacheTest, AGoodFileIsReadAndABadOneIsDrawnAgainAndReplaced) {
         EXPECT_EQ(entry.path().extension(), ".sprite") << "no temporary file is left behind";
 }
 
+// A sprite drawn into its place on a page: read back row by row into the page's image (an odd
+// width, so the checksum's words run across rows) or drawn, premultiplied either way, nothing
+// written outside its rectangle; a damaged file is still never trusted.
+TEST_F(SpriteCacheTest, DrawIntoPutsThePremultipliedPixelsInPlaceReadOrDrawn) {
+    const SpriteRecipe recipe = Recipe(31, {1, 0.5f, 0, 0.6f});
+    const Bitmap drawn = RasterizeRecipe(recipe);
+    Bitmap expected(35, 24);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            expected.Set(2 + x, 3 + y, Bitmap::Premultiplied(drawn.Get(x, y)));
+    }
+    const fs::path file = SpriteCache::FileFor(recipe);
+    struct Case {
+        const char* name;
+        bool cacheOn;
+        std::function<void()> before;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"cache off", false, [] {}, false},
+        {"a miss", true, [&] { fs::remove(file); }, true},
+        {"a good file", true, [] {}, false},
+        {"a damaged file", true,
+         [&] {
+             std::string bytes = Bytes(file);
+             bytes[bytes.size() - 130] ^= 0x01;
+             Write(file, bytes);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteCache::SetFolder(c.cacheOn ? folder.path() / "sprites" : fs::path());
+        c.before();
+        const ino_t before = Inode(file);
+        Bitmap target(35, 24);
+        SpriteCache::DrawInto(recipe, target, 2, 3);
+        EXPECT_TRUE(target == expected);
+        if (c.cacheOn) {
+            EXPECT_EQ(Inode(file) != before, c.rewritten);
+        }
+    }
+}
+
 TEST_F(SpriteCacheTest, OffWithoutAFolderAndKeyedByEverythingThatIsDrawn) {
     SpriteCache::SetFolder({});
     EXPECT_TRUE(SpriteCache::FileFor(Recipe(10, {1, 1, 1, 1})).empty());
