@@ -17,6 +17,12 @@ constexpr int kBorder = 1;
 // sprite an animation shows every few frames.
 constexpr std::size_t kDefaultKeptBytes = 2 * 1024 * 1024;
 
+// A plain rectangle of one colour: every pixel it draws is that colour.
+bool OneColour(const SpriteRecipe& r) {
+    return r.shape == SpriteShape::Rect && r.fill.gradient == Gradient::None && !(r.outline.width > 0) &&
+           !r.shadow.enabled && r.caption.text.empty() && r.layers.empty();
+}
+
 bool HasCaption(const SpriteRecipe& recipe) {
     return !recipe.caption.text.empty() ||
            std::any_of(recipe.layers.begin(), recipe.layers.end(),
@@ -71,6 +77,18 @@ bool RecipePage::IsDrawn(int slot) const {
 }
 
 std::shared_ptr<const Bitmap> RecipePage::Placed(const Slot& slot) const {
+    if (slot.x == 0 && slot.y == 0 && slot.recipe.width == width_ && slot.recipe.height == height_ &&
+        OneColour(slot.recipe)) {
+        // One colour filling its page (a room's darkness): every tap clamps into the page and reads
+        // that colour, so one texel samples exactly as the whole page would, for a few bytes
+        // instead of megabytes.
+        SpriteRecipe texel = slot.recipe;
+        texel.width = texel.height = 1;
+        Bitmap image(1, 1, Bitmap::Premultiplied(RasterizeRecipe(texel).Get(0, 0)));
+        image.MarkPremultiplied();
+        image.PlaceIn(width_, height_, 0, 0);
+        return std::make_shared<const Bitmap>(std::move(image));
+    }
     const int x0 = std::max(0, slot.x - kBorder), y0 = std::max(0, slot.y - kBorder);
     const int x1 = std::min(width_, slot.x + slot.recipe.width + kBorder),
               y1 = std::min(height_, slot.y + slot.recipe.height + kBorder);

@@ -4,6 +4,7 @@
 // all gone holds nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/RecipePage.h"
@@ -85,6 +86,38 @@ TEST_F(RecipePageTest, ASpriteShownAgainAfterGivingUpItsPixelsGetsTheSamePixels)
         EXPECT_TRUE(page.IsDrawn(first));
         EXPECT_EQ(std::filesystem::exists(SpriteCache::FileFor(recipe)), c.cache);
     }
+}
+
+// A plain rectangle of one colour filling its page (a room's darkness) is held as one texel: it
+// draws every pixel in that colour, so the page samples the same (see the renderer's tests).
+TEST_F(RecipePageTest, AOneColourSpriteFillingItsPageIsHeldAsOneTexel) {
+    const Color colours[] = {{0.027f, 0.039f, 0.078f, 0.85f}, {1, 0.5f, 0.25f, 1}, {0.3f, 0.9f, 0.1f, 0.1f}};
+    for (const Color& colour : colours) {
+        SpriteRecipe recipe;
+        recipe.width = 76;
+        recipe.height = 140;
+        recipe.fill.color = colour;
+        RecipePage page(76, 140);
+        page.Add(recipe, 0, 0);
+        const std::shared_ptr<const Bitmap> held = page.Pixels(0);
+        ASSERT_EQ((std::pair{held->width(), held->height()}), (std::pair{1, 1}));
+        EXPECT_EQ((std::pair{held->textureWidth(), held->textureHeight()}), (std::pair{76, 140}));
+        Bitmap full = RasterizeRecipe(recipe);
+        full.Premultiply();
+        EXPECT_TRUE(
+            std::all_of(full.data(), full.data() + 76 * 140, [&](Pixel p) { return p == held->Get(0, 0); }));
+    }
+    // Anything more than one flat colour, or not the whole page, keeps its pixels.
+    SpriteRecipe outlined;
+    outlined.width = outlined.height = 40;
+    outlined.outline = {2, {0, 0, 0, 1}};
+    SpriteRecipe corner = outlined;
+    corner.outline.width = 0;
+    RecipePage page(40, 80);
+    page.Add(outlined, 0, 0);
+    page.Add(corner, 0, 40);
+    EXPECT_EQ(page.Pixels(0)->width(), 40);
+    EXPECT_EQ(page.Pixels(1)->width(), 40);
 }
 
 TEST_F(RecipePageTest, APageHoldsNothingOnceAllItsSpritesAreGone) {

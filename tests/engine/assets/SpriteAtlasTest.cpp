@@ -175,7 +175,7 @@ TEST_F(SpriteAtlasTest, SpritesAreCutFromPngPagesBesideTheAtlas) {
 
     ASSERT_EQ(atlas->textures().size(), 1u) << "the page; the drawn sprite holds its own pixels";
     EXPECT_EQ(atlas->textures()[0], left->texture());
-    EXPECT_EQ(atlas->GetSprite("drawn")->texture()->width(), 3);
+    EXPECT_EQ(atlas->GetSprite("drawn")->texture()->textureWidth(), 3);
 }
 
 TEST_F(SpriteAtlasTest, EveryMistakeIsLoggedAtItsPointerAndTheRestLoads) {

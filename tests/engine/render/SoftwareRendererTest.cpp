@@ -259,6 +259,41 @@ TEST(SoftwareRenderer, APictureHoldingOnlyItsPartOfThePageDrawsAsThePageDoes) {
     }
 }
 
+// A page of one colour may hold a single texel of it: every tap clamps onto that texel, as every
+// tap of the whole page reads the same colour.
+TEST(SoftwareRenderer, AOneColourPageHeldAsOneTexelDrawsAsTheWholePage) {
+    const Pixel colour = Bitmap::Premultiplied({7, 10, 20, 217});
+    auto whole = std::make_shared<Bitmap>(40, 24, colour);
+    whole->MarkPremultiplied();
+    auto texel = std::make_shared<Bitmap>(1, 1, colour);
+    texel->MarkPremultiplied();
+    texel->PlaceIn(40, 24, 0, 0);
+    struct Case {
+        const char* name;
+        Vec2 from, to;
+        Color tint = {1, 1, 1, 1};
+        bool triangles = false;
+        DrawEffect effect = DrawEffect::None;
+    };
+    const Case cases[] = {
+        {"its own size", {10, 20}, {50, 44}},
+        {"stretched past the screen", {-7.5f, -4}, {120.2f, 300.6f}},
+        {"shrunk", {40, 100}, {52.5f, 108}},
+        {"tinted", {3, 60}, {43, 92}, {0.9f, 0.7f, 1, 0.8f}},
+        {"grey", {3, 60}, {43, 92}, {1, 1, 1, 1}, false, DrawEffect::Grey},
+        {"as triangles", {6.3f, 120}, {90, 200}, {1, 0.5f, 0.5f, 0.7f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawBatch a = Quad(whole, c.from, c.to, c.tint, c.triangles);
+        a.effect = c.effect;
+        DrawBatch b = a;
+        b.texture = texel;
+        SoftwareRenderer ra, rb;
+        EXPECT_TRUE(SameBytes(DrawnBy(ra, {a}), DrawnBy(rb, {b})));
+    }
+}
+
 // Frames drawn from the last one (nothing, or only the damaged rectangle) must equal whole redraws.
 TEST(SoftwareRenderer, RedrawingOnlyWhatChangedMatchesAWholeRedraw) {
     const auto texture = Checker();
