@@ -637,7 +637,16 @@ int RunPlaythrough(const Options& options) {
     if (!options.screenshotDir.empty() && !MakeFolder(options.screenshotDir, "screenshot folder")) return 1;
     // A fresh folder may start from saved progress the script brings along, so a session can
     // begin on a later day without replaying the earlier ones.
-    if (const JsonValue* saved = script.Find("saved"); saved && ownDataDir) {
+    const JsonValue* saved = script.Find("saved");
+    if (saved && !ownDataDir) {
+        // A folder of the player's own is never written over: said, since a script that counts
+        // on the progress it brings (a later day unlocked) then fails on a locked day.
+        std::fprintf(stderr,
+                     "%s: the script's saved progress (/saved) is left out: --data-dir %s is used as it "
+                     "is (play without --data-dir to start from the script's progress)\n",
+                     options.playScript.c_str(), dataDir.c_str());
+    }
+    if (saved && ownDataDir) {
         if (!saved->isObject()) {
             std::fprintf(stderr, "%s: /saved: expected an object of file names and their contents\n",
                          options.playScript.c_str());

@@ -252,6 +252,22 @@ TEST(Playthrough, AFolderThatCannotBeMadeIsNamedWithExitOne) {
     }
 }
 
+// The progress a script brings along goes only into its own temporary folder: a folder given with
+// --data-dir is played as it is, and the run says so rather than leaving a locked day unexplained.
+TEST(Playthrough, SavedProgressNeverGoesIntoAGivenDataFolder) {
+    engine::testing::TempFolder folder;
+    const std::filesystem::path script = folder.path() / "saved.json";
+    WriteScript(script, R"({ "saved": { "/marker.json": { "a": 1 } }, "steps": [ { "waitFrames": 1 } ] })");
+    const std::filesystem::path data = folder.path() / "data";
+    ProgramRun run = RunProgram("--content " + kSource + "/content --scene Scenes/Demo --data-dir " +
+                                data.string() + " --play " + script.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "marker.json"));
+    EXPECT_NE(run.output.find("saved progress (/saved) is left out: --data-dir " + data.string()),
+              std::string::npos)
+        << run.output;
+}
+
 // A seed step starts the random generator afresh; anything but a whole number from 0 to 2^53 stops
 // the run, naming the step.
 TEST(Playthrough, ASeedStepTakesAWholeNumber) {
