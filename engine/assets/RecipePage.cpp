@@ -33,7 +33,7 @@ std::size_t BytesOf(const Bitmap& image) {
     return static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * sizeof(Pixel);
 }
 
-// Every page alive, for ReleaseUnshown. Its lock is taken before a page's, never after.
+// Every page alive, for ReleaseUnshown. Its lock is taken before a sprite's, never after.
 struct Registry {
     std::mutex mutex;
     std::vector<RecipePage*> pages;
@@ -103,7 +103,7 @@ std::shared_ptr<const Bitmap> RecipePage::Pixels(int index) {
     if (index < 0 || index >= slotCount()) return nullptr;
     Slot& slot = *slots_[static_cast<size_t>(index)];
     slot.shownAt.store(currentFrame.load(std::memory_order_relaxed), std::memory_order_relaxed);
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(slot.mutex);
     if (!slot.pixels) {
         slot.pixels = Placed(slot);
         slot.drawn.store(true, std::memory_order_release);
@@ -111,29 +111,44 @@ std::shared_ptr<const Bitmap> RecipePage::Pixels(int index) {
     return slot.pixels;
 }
 
-void RecipePage::DrawAll() {
-    std::lock_guard lock(mutex_);
-    std::vector<Slot*> pending;
-    for (auto& slot : slots_) {
-        if (!slot->pixels) pending.push_back(slot.get());
-    }
+void RecipePage::Draw(const std::vector<std::pair<const RecipePage*, Slot*>>& pending) {
     if (pending.empty()) return;
     // The font library is opened (and a missing font logged) on this thread, not on a worker.
-    if (std::any_of(pending.begin(), pending.end(), [](const Slot* s) { return HasCaption(s->recipe); }))
+    if (std::any_of(pending.begin(), pending.end(),
+                    [](const auto& p) { return HasCaption(p.second->recipe); }))
         FontLibrary::Default();
     const std::uint64_t now = currentFrame.load(std::memory_order_relaxed);
     WorkerPool::Shared().Run(static_cast<int>(pending.size()), [&](int i) {
-        Slot& slot = *pending[static_cast<size_t>(i)];
-        slot.pixels = Placed(slot);
-        slot.shownAt.store(now, std::memory_order_relaxed);
-        slot.drawn.store(true, std::memory_order_release);
+        const auto& [page, slot] = pending[static_cast<size_t>(i)];
+        slot->shownAt.store(now, std::memory_order_relaxed);
+        std::lock_guard lock(slot->mutex);
+        if (slot->pixels) return;  // listed twice, or asked for meanwhile
+        slot->pixels = page->Placed(*slot);
+        slot->drawn.store(true, std::memory_order_release);
     });
 }
 
+void RecipePage::DrawAll() {
+    std::vector<std::pair<const RecipePage*, Slot*>> pending;
+    for (auto& slot : slots_) {
+        if (!slot->drawn.load(std::memory_order_acquire)) pending.emplace_back(this, slot.get());
+    }
+    Draw(pending);
+}
+
+void RecipePage::DrawTogether(const std::vector<SlotRef>& slots) {
+    std::vector<std::pair<const RecipePage*, Slot*>> pending;
+    for (const SlotRef& ref : slots) {
+        if (ref.page && ref.slot >= 0 && ref.slot < ref.page->slotCount() && !ref.page->IsDrawn(ref.slot))
+            pending.emplace_back(ref.page, ref.page->slots_[static_cast<size_t>(ref.slot)].get());
+    }
+    Draw(pending);
+}
+
 std::size_t RecipePage::residentBytes() const {
-    std::lock_guard lock(mutex_);
     std::size_t bytes = 0;
     for (const auto& slot : slots_) {
+        std::lock_guard lock(slot->mutex);
         if (slot->pixels) bytes += BytesOf(*slot->pixels);
     }
     return bytes;
@@ -147,7 +162,6 @@ void RecipePage::Release(Slot& slot) {
 void RecipePage::ReleaseUnshown() {
     const std::uint64_t now = currentFrame.load(std::memory_order_relaxed);
     struct Unshown {
-        RecipePage* page;
         Slot* slot;
         std::uint64_t shownAt;
         std::size_t bytes;
@@ -157,11 +171,11 @@ void RecipePage::ReleaseUnshown() {
     static std::vector<Unshown> unshown;  // kept between frames: a frame makes no list
     unshown.clear();
     for (RecipePage* page : registry.pages) {
-        std::lock_guard lock(page->mutex_);
         for (auto& slot : page->slots_) {
+            std::lock_guard lock(slot->mutex);
             const std::uint64_t shown = slot->shownAt.load(std::memory_order_relaxed);
             if (slot->pixels && shown + 1 < now)
-                unshown.push_back({page, slot.get(), shown, BytesOf(*slot->pixels)});
+                unshown.push_back({slot.get(), shown, BytesOf(*slot->pixels)});
         }
     }
     // The most recently shown stay while they fit; on a tie the page's order decides, so every run
@@ -175,9 +189,9 @@ void RecipePage::ReleaseUnshown() {
             kept += u.bytes;
             continue;
         }
-        std::lock_guard lock(u.page->mutex_);
+        std::lock_guard lock(u.slot->mutex);
         // Asked for again meanwhile (from another thread): it stays.
-        if (u.slot->shownAt.load(std::memory_order_relaxed) + 1 < now) u.page->Release(*u.slot);
+        if (u.slot->shownAt.load(std::memory_order_relaxed) + 1 < now) Release(*u.slot);
     }
     currentFrame.fetch_add(1, std::memory_order_relaxed);
 }

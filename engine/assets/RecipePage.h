@@ -3,7 +3,8 @@
 // but each holds pixels of its own: its rectangle and a clear border (the packer's gap), placed on
 // the page (Bitmap::PlaceIn), premultiplied, the form the renderer samples. A sprite is drawn the
 // first time something asks for its pixels, so an atlas costs the time and memory of the sprites
-// that are shown, not of all it holds.
+// that are shown, not of all it holds. Each sprite has a lock of its own: sprites of one page (or
+// of many) are drawn side by side, and only a second caller for the same sprite waits.
 //
 // Sprites that are no longer shown give their pixels up: once a frame is drawn, ReleaseUnshown()
 // lets go of those not asked for in that frame or the one before (the most recently shown kept
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Bitmap.h"
@@ -45,6 +47,14 @@ public:
     bool IsDrawn(int slot) const;
     // Every slot without its pixels, side by side on the shared workers.
     void DrawAll();
+
+    struct SlotRef {
+        RecipePage* page;
+        int slot;
+    };
+    // Those of the slots, of any pages, that hold no pixels now, drawn side by side on the shared
+    // workers (a frame's new sprites); each counts as shown. Pixels() afterwards finds them drawn.
+    static void DrawTogether(const std::vector<SlotRef>& slots);
     // The bytes of pixels the page's sprites hold now.
     std::size_t residentBytes() const;
 
@@ -62,18 +72,20 @@ private:
     struct Slot {
         SpriteRecipe recipe;  // kept: a sprite given up is drawn again from it
         int x = 0, y = 0;
+        mutable std::mutex mutex;              // guards pixels
         std::shared_ptr<const Bitmap> pixels;  // null while not drawn
         std::atomic<bool> drawn{false};
         std::atomic<std::uint64_t> shownAt{0};  // the frame it was last asked for in
     };
     // The slot's pixels drawn (or read back from the sprite cache) in its place.
     std::shared_ptr<const Bitmap> Placed(const Slot& slot) const;
-    // With the page's lock held.
-    void Release(Slot& slot);
+    // With the slot's lock held.
+    static void Release(Slot& slot);
+    // Draws each slot that has no pixels yet, on the shared workers.
+    static void Draw(const std::vector<std::pair<const RecipePage*, Slot*>>& pending);
 
     int width_, height_;
-    std::vector<std::unique_ptr<Slot>> slots_;
-    mutable std::mutex mutex_;
+    std::vector<std::unique_ptr<Slot>> slots_;  // fixed once the atlas has loaded
 };
 
 }  // namespace engine

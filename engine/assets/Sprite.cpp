@@ -32,6 +32,15 @@ std::shared_ptr<const Bitmap> Sprite::texture() const {
     return page_ ? page_->Pixels(slot_) : texture_;
 }
 
+void Sprite::DrawTogether(const std::vector<const Sprite*>& sprites) {
+    std::vector<RecipePage::SlotRef> slots;
+    for (const Sprite* sprite : sprites) {
+        if (sprite && sprite->page_ && !sprite->page_->IsDrawn(sprite->slot_))
+            slots.push_back({sprite->page_.get(), sprite->slot_});
+    }
+    if (!slots.empty()) RecipePage::DrawTogether(slots);
+}
+
 Vec4 Sprite::outerUV() const {
     if (textureWidth_ == 0 || textureHeight_ == 0) return {0, 0, 0, 0};
     float w = static_cast<float>(textureWidth_), h = static_cast<float>(textureHeight_);

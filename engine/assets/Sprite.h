@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Bitmap.h"
@@ -29,6 +30,10 @@ public:
     // Draws the sprite first when it holds no pixels now. A drawn sprite's texture holds its own
     // pixels, placed on its page (see Bitmap::PlaceIn); asking for it counts as showing it.
     std::shared_ptr<const Bitmap> texture() const;
+    // Those of `sprites` that hold no pixels now, drawn side by side on the shared workers, each
+    // as texture() would draw it (a frame that shows many new sprites: the home screen at start,
+    // a day's first frame).
+    static void DrawTogether(const std::vector<const Sprite*>& sprites);
     Rect rect() const { return rect_; }
     Vec2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }

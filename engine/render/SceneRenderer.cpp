@@ -6,6 +6,7 @@
 
 #include "engine/assets/FontLibrary.h"
 #include "engine/assets/RecipePage.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Core.h"
 #include "engine/core/EnabledSet.h"
 #include "engine/platform/Camera.h"
@@ -58,8 +59,9 @@ void SceneRenderer::Render(Renderer& renderer) {
     Color clear = camera ? camera->backgroundColor() : Color{0, 0, 0, 1};
     ++frame_;
     renderer.BeginFrame(Screen::width(), Screen::height(), clear);
-    if (camera) DrawWorld(renderer, camera);
-    DrawCanvases(renderer);
+    if (camera) DrawWorld(camera);
+    DrawCanvases();
+    DrawQueued(renderer);
     renderer.EndFrame();
     ForgetUndrawnTexts();
     // Sprites off the screen give their pixels up (the renderer still holds what it compares
@@ -67,7 +69,7 @@ void SceneRenderer::Render(Renderer& renderer) {
     RecipePage::ReleaseUnshown();
 }
 
-void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {
+void SceneRenderer::DrawWorld(Camera* camera) {
     // Kept from frame to frame with their paths, so a frame makes no lists.
     std::vector<WorldItem>& items = worldItems_;
     size_t count = 0;
@@ -105,27 +107,27 @@ void SceneRenderer::DrawWorld(Renderer& renderer, Camera* camera) {
                            {ToScreen(camera, corners[3]), color, {uv.x, uv.w}}};
         // A room's other screens: not asked for, so their pictures need not be drawn or kept.
         if (OffScreen(batch_.vertices)) continue;
-        batch_.texture = sprite.texture();
+        batch_.texture = nullptr;
         batch_.effect = EffectOf(item.sprite->material().get());
         batch_.indices = {0, 1, 2, 2, 3, 0};
-        renderer.Draw(batch_);
+        Queue(item.sprite->sprite());
     }
 }
 
-void SceneRenderer::DrawCanvases(Renderer& renderer) {
+void SceneRenderer::DrawCanvases() {
     for (Canvas* canvas : Canvas::DrawOrder()) {
         canvas->UpdateRootLayout();
         const Camera* camera = canvas->eventCamera();
         canvas->GraphicsInDrawOrder(graphics_);
-        for (Graphic* graphic : graphics_) DrawGraphic(renderer, *graphic, camera);
+        for (Graphic* graphic : graphics_) DrawGraphic(*graphic, camera);
     }
 }
 
-void SceneRenderer::DrawGraphic(Renderer& renderer, Graphic& graphic, const Camera* camera) {
+void SceneRenderer::DrawGraphic(Graphic& graphic, const Camera* camera) {
     float alpha = CanvasGroup::EffectiveAlpha(graphic.gameObject());
     if (alpha <= 0) return;
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
-        DrawText(renderer, *text, camera, alpha);
+        DrawText(*text, camera, alpha);
         return;
     }
     const VertexHelper& mesh = graphic.mesh();
@@ -138,10 +140,36 @@ void SceneRenderer::DrawGraphic(Renderer& renderer, Graphic& graphic, const Came
         batch_.vertices.push_back({ToScreen(camera, toWorld.Point(v.position)), v.color * tint, v.uv0});
     }
     if (OffScreen(batch_.vertices)) return;
-    batch_.texture = graphic.mainTexture();
+    std::shared_ptr<const Sprite> sprite = graphic.mainSprite();
+    batch_.texture = sprite ? nullptr : graphic.mainTexture();
     batch_.effect = EffectOf(graphic.material.get());
     batch_.indices = mesh.indices();
-    renderer.Draw(batch_);
+    Queue(std::move(sprite));
+}
+
+void SceneRenderer::Queue(std::shared_ptr<const Sprite> sprite) {
+    if (queuedCount_ == queued_.size()) queued_.emplace_back();
+    Queued& queued = queued_[queuedCount_++];
+    queued.batch = batch_;  // into the lists it already has: a frame makes none
+    queued.sprite = std::move(sprite);
+    batch_.texture = nullptr;
+}
+
+void SceneRenderer::DrawQueued(Renderer& renderer) {
+    frameSprites_.clear();
+    for (size_t i = 0; i < queuedCount_; ++i) {
+        if (queued_[i].sprite) frameSprites_.push_back(queued_[i].sprite.get());
+    }
+    Sprite::DrawTogether(frameSprites_);
+    for (size_t i = 0; i < queuedCount_; ++i) {
+        Queued& queued = queued_[i];
+        if (queued.sprite) queued.batch.texture = queued.sprite->texture();
+        renderer.Draw(queued.batch);
+        // Held no longer than the frame: a sprite off the screen may give its pixels up.
+        queued.batch.texture = nullptr;
+        queued.sprite = nullptr;
+    }
+    queuedCount_ = 0;
 }
 
 std::shared_ptr<const Bitmap> SceneRenderer::RenderedText(const std::string& text, int sizePx, Color color,
@@ -184,7 +212,7 @@ void SceneRenderer::ForgetUndrawnTexts() {
     }
 }
 
-void SceneRenderer::DrawText(Renderer& renderer, Text& text, const Camera* camera, float alpha) {
+void SceneRenderer::DrawText(Text& text, const Camera* camera, float alpha) {
     RectTransform* rect = text.rectTransform();
     if (!rect || text.text.empty() || text.fontSize <= 0) return;
     // Render at the size the text has on screen, so it is sharp at any canvas scale.
@@ -213,7 +241,7 @@ void SceneRenderer::DrawText(Renderer& renderer, Text& text, const Camera* camer
                        {ToScreen(camera, toWorld.Point({x + w, y + h, 0})), tint, {1, 1}},
                        {ToScreen(camera, toWorld.Point({x, y + h, 0})), tint, {0, 1}}};
     batch_.indices = {0, 1, 2, 2, 3, 0};
-    renderer.Draw(batch_);
+    Queue(nullptr);
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 // farther (greater z) first; then the canvases in their draw order, each graphic in hierarchy
 // order with its colour, its material's colour and effects, and the alpha of its canvas groups.
 // Texts are laid out with the game's font and drawn from a cache of rendered strings: those the
-// last two frames drew, and the most recently drawn others within a small budget. After each frame
-// atlas sprites off the screen give their pixels up too (RecipePage::ReleaseUnshown).
+// last two frames drew, and the most recently drawn others within a small budget. A frame's batches
+// are gathered first and drawn at its end, so the atlas sprites it shows that hold no pixels yet
+// are drawn together on the shared workers (Sprite::DrawTogether) before any is sampled. After each
+// frame atlas sprites off the screen give their pixels up too (RecipePage::ReleaseUnshown).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@ namespace engine {
 
 class Camera;
 class Graphic;
+class Sprite;
 class SpriteRenderer;
 class Text;
 
@@ -38,13 +41,17 @@ public:
     size_t textBytes() const { return textBytes_; }
 
 private:
-    void DrawWorld(Renderer& renderer, Camera* camera);
-    void DrawCanvases(Renderer& renderer);
-    void DrawGraphic(Renderer& renderer, Graphic& graphic, const Camera* camera);
-    void DrawText(Renderer& renderer, Text& text, const Camera* camera, float alpha);
+    void DrawWorld(Camera* camera);
+    void DrawCanvases();
+    void DrawGraphic(Graphic& graphic, const Camera* camera);
+    void DrawText(Text& text, const Camera* camera, float alpha);
     std::shared_ptr<const Bitmap> RenderedText(const std::string& text, int sizePx, Color color, int align);
     // After a frame: the strings past the budget that neither it nor the one before drew go.
     void ForgetUndrawnTexts();
+    // batch_, kept for the end of the frame; a sprite's batch takes the sprite's texture then.
+    void Queue(std::shared_ptr<const Sprite> sprite);
+    // Draws the frame's new sprites together, then every batch in the order queued.
+    void DrawQueued(Renderer& renderer);
 
     struct TextEntry {
         std::shared_ptr<const Bitmap> bitmap;
@@ -64,6 +71,13 @@ private:
     };
     std::vector<WorldItem> worldItems_;
     std::vector<Graphic*> graphics_;
+    struct Queued {
+        DrawBatch batch;
+        std::shared_ptr<const Sprite> sprite;  // null: the batch has its texture
+    };
+    std::vector<Queued> queued_;  // the first queuedCount_ are this frame's; kept for their lists
+    size_t queuedCount_ = 0;
+    std::vector<const Sprite*> frameSprites_;
 };
 
 }  // namespace engine

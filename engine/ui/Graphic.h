@@ -35,6 +35,9 @@ public:
     const VertexHelper& mesh();
     // The texture the mesh samples (null: plain colour).
     virtual std::shared_ptr<const Bitmap> mainTexture() const { return nullptr; }
+    // The sprite mainTexture() comes from, where it is one: the renderer asks for it to draw a
+    // frame's new sprites together before the frame samples them.
+    virtual std::shared_ptr<const Sprite> mainSprite() const { return nullptr; }
     // What else the mesh is built from (an image's sprite): when it changes, the mesh is rebuilt
     // as for a new rectangle or colour, so a sprite assigned by code shows its own pixels.
     virtual const void* meshSource() const { return nullptr; }

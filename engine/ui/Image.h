@@ -17,6 +17,7 @@ public:
     const std::shared_ptr<Sprite>& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void SetNativeSize();
     std::shared_ptr<const Bitmap> mainTexture() const override;
+    std::shared_ptr<const Sprite> mainSprite() const override { return activeSprite(); }
     const void* meshSource() const override { return activeSprite().get(); }
 
     static void Reflect(TypeBuilder<Image>& type);
