@@ -158,21 +158,38 @@ void SoftwareRenderer::Damage(std::vector<PixelBox>* out) const {
     const Frame& last = frames_[1 - current_];
     PixelBox whole{0, 0, now.width, now.height};
     if (redrawEveryFrame_ || !drawn_ || now.width != last.width || now.height != last.height ||
-        !(now.clear == last.clear) || now.count != last.count) {
+        !(now.clear == last.clear)) {
         out->push_back(whole);
         return;
     }
-    for (size_t i = 0; i < now.count; ++i) {
-        const Recorded& a = now.batches[i];
-        const Recorded& b = last.batches[i];
-        bool same =
-            a.texture == b.texture && a.effect == b.effect && a.indices == b.indices &&
-            a.vertices.size() == b.vertices.size() &&
-            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RenderVertex)) == 0;
-        if (same) continue;
-        for (const PixelBox& box : {a.box, b.box}) {
-            if (!box.empty()) out->push_back(box);
+    auto same = [](const Recorded& a, const Recorded& b) {
+        return a.texture == b.texture && a.effect == b.effect && a.indices == b.indices &&
+               a.vertices.size() == b.vertices.size() &&
+               std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RenderVertex)) ==
+                   0;
+    };
+    auto damage = [out](const Recorded& batch) {
+        if (!batch.box.empty()) out->push_back(batch.box);
+    };
+    if (now.count == last.count) {
+        for (size_t i = 0; i < now.count; ++i) {
+            if (same(now.batches[i], last.batches[i])) continue;
+            damage(now.batches[i]);
+            damage(last.batches[i]);
         }
+    } else {
+        // Something appeared or went (shown, hidden, moved off the screen and left out), and the
+        // batches after it shifted: those alike from the start and from the end still match, and
+        // everything between is drawn again where it is now and where it was.
+        const size_t shorter = std::min(now.count, last.count);
+        size_t head = 0;
+        while (head < shorter && same(now.batches[head], last.batches[head])) ++head;
+        size_t tail = 0;
+        while (tail < shorter - head &&
+               same(now.batches[now.count - 1 - tail], last.batches[last.count - 1 - tail]))
+            ++tail;
+        for (size_t i = head; i < now.count - tail; ++i) damage(now.batches[i]);
+        for (size_t i = head; i < last.count - tail; ++i) damage(last.batches[i]);
     }
     // A few separate rectangles (things moving apart) are cheaper to redraw than the one box
     // around them all; overlapping ones are joined so no pixel is drawn twice.

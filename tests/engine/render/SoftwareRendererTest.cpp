@@ -319,11 +319,32 @@ TEST(SoftwareRenderer, RedrawingOnlyWhatChangedMatchesAWholeRedraw) {
         EXPECT_TRUE(SameBytes(DrawnBy(tracking, batches), expected));
         EXPECT_EQ(!tracking.damage().empty(), step.changed);
     }
-    // A batch more or fewer than last time is not matched up: the whole frame is drawn again.
-    auto fewer = Mixed(texture, 0);
-    fewer.pop_back();
-    EXPECT_TRUE(SameBytes(DrawnBy(tracking, fewer), DrawnBy(whole, fewer)));
-    EXPECT_EQ(tracking.damage().y1 - tracking.damage().y0, 280);
+    // A batch more or fewer than last time (shown, hidden, left out beyond the screen): what is
+    // alike from the start and from the end still matches, so only the small pictures between are
+    // drawn again, never the whole frame, and the frame still equals a whole redraw.
+    struct Change {
+        const char* name;
+        void (*apply)(std::vector<DrawBatch>&);
+    };
+    const Change changes[] = {
+        {"the last one gone", [](std::vector<DrawBatch>& b) { b.pop_back(); }},
+        {"the first one gone", [](std::vector<DrawBatch>& b) { b.erase(b.begin()); }},
+        {"one in the middle gone", [](std::vector<DrawBatch>& b) { b.erase(b.begin() + 20); }},
+        {"one more in the middle", [](std::vector<DrawBatch>& b) { b.insert(b.begin() + 20, b[3]); }},
+        {"one more on top", [](std::vector<DrawBatch>& b) { b.push_back(b[7]); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        DrawnBy(tracking, Mixed(texture, 0));
+        auto changed = Mixed(texture, 0);
+        c.apply(changed);
+        EXPECT_TRUE(SameBytes(DrawnBy(tracking, changed), DrawnBy(whole, changed)));
+        const PixelBox& damage = tracking.damage();
+        EXPECT_FALSE(damage.empty());
+        EXPECT_LT((damage.x1 - damage.x0) * (damage.y1 - damage.y0), 96 * 280 / 4);
+        // And back again, from the changed frame.
+        EXPECT_TRUE(SameBytes(DrawnBy(tracking, Mixed(texture, 0)), DrawnBy(whole, Mixed(texture, 0))));
+    }
 }
 
 // Days unload their atlases and the next day loads new ones: the copy the renderer made of each
