@@ -67,16 +67,7 @@ font = subprocess.run(["fc-match", "-f", "%{file}", "WenQuanYi Micro Hei"], capt
 if font:
     os.environ["PEER_FONT"] = font
 
-xvfb = None
-if not os.environ.get("DISPLAY"):
-    if not shutil.which("Xvfb"):
-        sys.exit("peer_compare: no display and no Xvfb (scripts/setup installs it)")
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        os.environ["DISPLAY"] = ":" + f.readline().strip()
+xvfb = still_screen.start_display("peer_compare")
 
 
 def run(command, expect_overlaps=None, tries=1, env=None):

@@ -31,12 +31,13 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / ticks_per_second
 
 
-def start_display():
-    """A virtual display for the window when there is none; returns the Xvfb process or None."""
+def start_display(who="still_screen"):
+    """A virtual display for the window when there is none; returns the Xvfb process or None.
+    `who` names the script in its message when neither exists."""
     if os.environ.get("DISPLAY"):
         return None
     if not shutil.which("Xvfb"):
-        sys.exit("still_screen: no display and no Xvfb (scripts/setup installs it)")
+        sys.exit(f"{who}: no display and no Xvfb (scripts/setup installs it)")
     read, write = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
                             pass_fds=(write,), stderr=subprocess.DEVNULL)
