@@ -1,7 +1,7 @@
 // Loading SDL_image by its soname and looking up the functions the bitmap code calls.
 #include "engine/assets/ImageLibrary.h"
 
-#include <dlfcn.h>
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -11,24 +11,14 @@ struct Loaded {
     std::string error;  // empty when it loaded
 };
 
-template <typename Function>
-void Find(void* handle, const char* name, Function* out, std::string* error) {
-    *out = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!*out && error->empty()) *error = std::string("SDL_image has no ") + name;
-}
-
 Loaded LoadNow() {
     Loaded out;
     // Kept for the rest of the run, as a linked library would be.
-    void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        out.error = std::string("SDL_image did not load (") + (why ? why : "unknown reason") + ")";
-        return out;
-    }
-    Find(handle, "IMG_Load_RW", &out.library.Load_RW, &out.error);
-    Find(handle, "IMG_SavePNG", &out.library.SavePNG, &out.error);
-    Find(handle, "IMG_SaveJPG", &out.library.SaveJPG, &out.error);
+    SharedLibrary library("libSDL2_image-2.0.so.0", "SDL_image");
+    library.Find("IMG_Load_RW", &out.library.Load_RW);
+    library.Find("IMG_SavePNG", &out.library.SavePNG);
+    library.Find("IMG_SaveJPG", &out.library.SaveJPG);
+    out.error = library.error();
     return out;
 }
 
